@@ -1,0 +1,83 @@
+#include "common/saved_reading.h"
+
+#include "common/calendar.h"
+#include "common/cp1252.h"
+#include "common/scramble.h"
+
+namespace sefirune {
+namespace {
+
+void AppendLine(std::string& out, std::string_view text) {
+    out += ScrambleText(text);
+    out += "\r\n";
+}
+
+// The list position whose item text equals the value, if any.
+std::optional<int> MatchNumberItem(std::string_view value, int first, int last) {
+    for (int n = first; n <= last; ++n) {
+        if (value == std::to_string(n)) return n - first;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string SavedReadingBytes(const ReadingInput& input) {
+    std::string out;
+    AppendLine(out, Utf8ToCp1252(input.name));
+    AppendLine(out, std::to_string(input.day));
+    AppendLine(out, Utf8ToCp1252(input.month));
+    AppendLine(out, std::to_string(input.year));
+    return out;
+}
+
+bool HasSavedReadingSuffix(std::string_view path, std::string_view suffix) {
+    return path.size() >= suffix.size() && path.substr(path.size() - suffix.size()) == suffix;
+}
+
+SavedReadingLines ReadSavedReadingLines(std::istream& in) {
+    SavedReadingLines result;
+    std::streambuf* buf = in.rdbuf();
+    if (!in.good() || buf == nullptr) return result;
+    using Traits = std::char_traits<char>;
+    while (result.count < kSavedReadingMaxLines) {
+        std::string& line = result.lines[result.count];
+        bool ended = false;
+        bool sawAnything = false;
+        while (line.size() < kSavedReadingMaxLineBytes) {
+            const auto ch = buf->sbumpc();
+            if (Traits::eq_int_type(ch, Traits::eof())) break;
+            sawAnything = true;
+            if (ch == '\n') {
+                ended = true;
+                break;
+            }
+            if (ch == '\r') {
+                if (Traits::eq_int_type(buf->sgetc(), '\n')) buf->sbumpc();
+                ended = true;
+                break;
+            }
+            line.push_back(Traits::to_char_type(ch));
+        }
+        if (!sawAnything) break;
+        ++result.count;
+        if (!ended && line.size() < kSavedReadingMaxLineBytes) break;  // end of the file
+    }
+    return result;
+}
+
+ReadingFields RestoreReadingFields(const SavedReadingLines& saved, const ReadingFields& current,
+                                   int firstYear, int lastYear) {
+    ReadingFields fields = current;
+    const auto value = [&saved](std::size_t i) { return UnscrambleText(saved.lines[i]); };
+    fields.name = Cp1252ToUtf8(value(0));
+    if (const auto day = MatchNumberItem(value(1), 1, 31)) fields.date.dayIndex = *day;
+    if (const auto month = MonthIndexFromName(value(2))) fields.date.monthIndex = *month;
+    if (const auto year = MatchNumberItem(value(3), firstYear, lastYear)) {
+        fields.yearIndex = *year;
+        fields.date.year = firstYear + *year;
+    }
+    return fields;
+}
+
+}  // namespace sefirune
