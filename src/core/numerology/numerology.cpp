@@ -109,16 +109,21 @@ Descriptions DescribeResult(const NumerologyResult& result) {
             describe(HealthText(result.SecondHealthIndication))};
 }
 
-std::string PageValue(const NumerologyResult& result, Page page) {
+std::optional<Number> PageNumber(const NumerologyResult& result, Page page) {
     switch (page) {
-        case Page::LuckyNumber: return std::to_string(result.LuckyNumber);
-        case Page::LuckyColor: return std::string(result.LuckyColor);
-        case Page::MoneyNumber: return std::to_string(result.MoneyNumber);
-        case Page::FirstHealthIndication: return std::to_string(result.FirstHealthIndication);
-        case Page::FirstHealthInfluence: return std::to_string(result.FirstHealthInfluence);
-        case Page::SecondHealthIndication: return std::to_string(result.SecondHealthIndication);
+        case Page::LuckyNumber: return result.LuckyNumber;
+        case Page::LuckyColor: return std::nullopt;
+        case Page::MoneyNumber: return result.MoneyNumber;
+        case Page::FirstHealthIndication: return result.FirstHealthIndication;
+        case Page::FirstHealthInfluence: return result.FirstHealthInfluence;
+        case Page::SecondHealthIndication: return result.SecondHealthIndication;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string PageValue(const NumerologyResult& result, Page page) {
+    if (const auto number = PageNumber(result, page)) return std::to_string(*number);
+    return std::string(result.LuckyColor);
 }
 
 std::string ValueLine(const NumerologyResult& result, Page page) {

@@ -89,6 +89,8 @@ inline constexpr std::array<std::string_view, kPageCount> kTabCaptions = {
     "Lucky Number",          "Lucky Color",           "Money Number",
     "First Health Indication", "First Health Influence", "Second Health Indication"};
 std::string ValueLine(const NumerologyResult& result, Page page);
+// The number a page shows; the lucky-colour page shows a colour instead.
+std::optional<Number> PageNumber(const NumerologyResult& result, Page page);
 // The value of a page as text: the number in decimal, or the colour.
 std::string PageValue(const NumerologyResult& result, Page page);
 

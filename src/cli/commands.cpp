@@ -1,0 +1,412 @@
+#include "commands.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "common/calendar.h"
+#include "common/cp1252.h"
+#include "common/name_filter.h"
+#include "common/saved_reading.h"
+#include "json_output.h"
+#include "report/reading_reports.h"
+#include "report/rtf_writer.h"
+
+namespace sefirune::cli {
+namespace {
+
+constexpr const char* kTopUsage =
+    "Usage: sefirune COMMAND [OPTIONS]\n"
+    "\n"
+    "Zorvane Sefirune readings from the command line.\n"
+    "\n"
+    "Commands:\n"
+    "  numerology --first NAME [--middle NAME] --last NAME --date YYYY-MM-DD [--hour H]\n"
+    "             [--json] [--rtf FILE]\n"
+    "  astrology  --name NAME --date YYYY-MM-DD [--json] [--rtf FILE] [--save FILE]\n"
+    "  tarot      --name NAME --date YYYY-MM-DD [--json] [--rtf FILE] [--save FILE]\n"
+    "  runes      --name NAME --date YYYY-MM-DD [--json]\n"
+    "  open FILE [--json] [--rtf FILE]\n"
+    "\n"
+    "Names are taken as if typed into the reading's name box: letters become capitals and\n"
+    "the blank passes; any other character is refused. Run 'sefirune COMMAND --help' for\n"
+    "the options of one command.\n"
+    "\n"
+    "Exit status: 0 the reading was printed; 1 the suite refused the input or could not\n"
+    "write a file; 2 the arguments were wrong.\n";
+
+void Write(std::FILE* stream, const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void Write(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+// A wrong command line: says what is wrong and how to get help.
+class UsageError {
+public:
+    UsageError(QString command, QString problem)
+        : command_(std::move(command)), problem_(std::move(problem)) {}
+    int Report() const {
+        const QString hint = command_.isEmpty() ? QStringLiteral("sefirune --help")
+                                                : "sefirune " + command_ + " --help";
+        Write(stderr, ("sefirune: " + problem_ + "\nTry '" + hint + "'.\n").toUtf8());
+        return kExitUsage;
+    }
+
+private:
+    QString command_;
+    QString problem_;
+};
+
+// The suite's own refusal: its message alone on stderr.
+int Refuse(std::string_view message) {
+    Write(stderr, std::string(message) + "\n");
+    return kExitRefused;
+}
+
+struct Date {
+    int day;
+    int monthIndex;
+    int year;
+};
+
+// One sub-command's parser with the options its synopsis names.
+class CommandParser {
+public:
+    CommandParser(QString command, const QString& synopsis) : command_(std::move(command)) {
+        parser_.setApplicationDescription(synopsis);
+        parser_.addHelpOption();
+        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    }
+
+    void AddValueOption(const QString& name, const QString& valueName, const QString& help) {
+        parser_.addOption(QCommandLineOption(name, help, valueName));
+    }
+    void AddFlag(const QString& name, const QString& help) {
+        parser_.addOption(QCommandLineOption(name, help));
+    }
+    void AddPositional(const QString& name, const QString& help) {
+        parser_.addPositionalArgument(name, help);
+        ++positionals_;
+    }
+
+    // Parses the arguments after the command word; false when --help was shown.
+    bool Parse(const QStringList& arguments) {
+        if (!parser_.parse(QStringList{"sefirune " + command_} + arguments)) {
+            throw UsageError(command_, parser_.errorText());
+        }
+        if (parser_.isSet("help")) {
+            Write(stdout, parser_.helpText().toUtf8());
+            return false;
+        }
+        if (parser_.positionalArguments().size() != positionals_) {
+            throw UsageError(command_, positionals_ == 0
+                                           ? "unexpected argument '" +
+                                                 parser_.positionalArguments().first() + "'"
+                                           : QStringLiteral("expected one FILE"));
+        }
+        for (const auto& name : parser_.optionNames()) {
+            if (parser_.values(name).size() > 1) {
+                throw UsageError(command_, "--" + name + " given more than once");
+            }
+        }
+        return true;
+    }
+
+    bool IsSet(const QString& name) const { return parser_.isSet(name); }
+    std::optional<QString> Value(const QString& name) const {
+        if (!parser_.isSet(name)) return std::nullopt;
+        return parser_.value(name);
+    }
+    QString Required(const QString& name) const {
+        if (!parser_.isSet(name)) throw UsageError(command_, "--" + name + " is required");
+        return parser_.value(name);
+    }
+    QString Positional(int i) const { return parser_.positionalArguments().at(i); }
+
+    // A name argument: at most 60 characters, as UTF-8.
+    std::string Name(const QString& name, bool required = true) const {
+        const auto value = required ? std::optional<QString>(Required(name)) : Value(name);
+        if (!value) return {};
+        const std::string utf8 = value->toStdString();
+        if (CodePointCount(utf8) > kMaxNameLength) {
+            throw UsageError(command_, QString("--%1 is longer than %2 characters")
+                                           .arg(name)
+                                           .arg(kMaxNameLength));
+        }
+        return utf8;
+    }
+
+    // --date YYYY-MM-DD within the reading's year list; impossible days such as 31 April are
+    // left to the reading's own check.
+    Date BirthDate(int lastYear) const {
+        static const QRegularExpression pattern(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)");
+        const QString text = Required("date");
+        const auto match = pattern.match(text);
+        const int year = match.hasMatch() ? match.captured(1).toInt() : 0;
+        const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
+        const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
+        if (!match.hasMatch() || month < 1 || month > 12 || day < 1 || day > 31 ||
+            year < kFirstYear || year > lastYear) {
+            throw UsageError(command_, QString("--date must be YYYY-MM-DD with a year from %1 "
+                                               "to %2, a month 1-12 and a day 1-31")
+                                           .arg(kFirstYear)
+                                           .arg(lastYear));
+        }
+        return {day, month - 1, year};
+    }
+
+    int Hour() const {
+        const auto text = Value("hour");
+        if (!text) return 0;
+        static const QRegularExpression digits(R"(^\d{1,2}$)");
+        const int hour = text->toInt();
+        if (!digits.match(*text).hasMatch() || hour > 23) {
+            throw UsageError(command_, "--hour must be a whole number from 0 to 23");
+        }
+        return hour;
+    }
+
+private:
+    QString command_;
+    QCommandLineParser parser_;
+    qsizetype positionals_ = 0;
+};
+
+// Writes a file the way the suite writes every file: all or nothing.
+bool SaveFile(const QString& path, std::string_view bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+            static_cast<qint64>(bytes.size()) &&
+        file.commit()) {
+        return true;
+    }
+    Write(stderr, ("Could not write " + path + ": " + file.errorString() + "\n").toUtf8());
+    return false;
+}
+
+void PrintJson(const QJsonObject& json) {
+    Write(stdout, QJsonDocument(json).toJson(QJsonDocument::Indented));
+}
+
+// The date as the input windows' lists give it.
+DateSelection Selection(const Date& date) { return {date.day - 1, date.monthIndex, date.year}; }
+
+ReadingInput CaptureInput(std::string_view typedName, const Date& date) {
+    return {std::string(TrimBlanks(typedName)), date.day,
+            std::string(kMonthNames[date.monthIndex]), date.year};
+}
+
+// What --rtf, --save and the reading's output share once the input has passed its check.
+struct TreeOutputs {
+    std::optional<QString> rtf;
+    std::optional<QString> save;
+    bool json = false;
+};
+
+template <typename Reading, typename ReportFn, typename JsonFn>
+int FinishTreeReading(const ReadingInput& input, const Reading& reading, ReportFn buildReport,
+                      JsonFn toJson, const TreeOutputs& outputs) {
+    const auto report = buildReport(input, reading, kMainSite);
+    if (outputs.rtf && !SaveFile(*outputs.rtf, report::WriteRtf(report))) return kExitRefused;
+    if (outputs.save && !SaveFile(*outputs.save, SavedReadingBytes(input))) return kExitRefused;
+    if (outputs.json) {
+        PrintJson(toJson(input, reading));
+    } else {
+        Write(stdout, report::ReportText(report, true));
+    }
+    return kExitOk;
+}
+
+int FinishAstrology(std::string_view name, const Date& date, const TreeOutputs& outputs) {
+    if (const auto check = astrology::ValidateAstrologyInput(name, Selection(date)); !check.ok) {
+        return Refuse(check.message);
+    }
+    const auto input = CaptureInput(name, date);
+    const auto sign = treeoflife::SunSignForDate(static_cast<std::int16_t>(date.monthIndex),
+                                                 static_cast<std::int16_t>(date.day - 1));
+    return FinishTreeReading(input, astrology::BuildAstrologyReading(*sign),
+                             report::BuildAstrologyReport, AstrologyJson, outputs);
+}
+
+int FinishTarot(std::string_view name, const Date& date, const TreeOutputs& outputs) {
+    if (const auto check = tarot::ValidateTarotInput(name, Selection(date)); !check.ok) {
+        return Refuse(check.message);
+    }
+    const auto input = CaptureInput(name, date);
+    const auto sign = treeoflife::SunSignForDate(static_cast<std::int16_t>(date.monthIndex),
+                                                 static_cast<std::int16_t>(date.day - 1));
+    return FinishTreeReading(input, tarot::BuildTarotReading(*sign), report::BuildTarotReport,
+                             TarotJson, outputs);
+}
+
+int Numerology(const QStringList& arguments) {
+    CommandParser cmd("numerology",
+                      "The numerology reading from three names and the date and hour of birth.");
+    cmd.AddValueOption("first", "NAME", "First name (required).");
+    cmd.AddValueOption("middle", "NAME", "Middle name.");
+    cmd.AddValueOption("last", "NAME", "Last name (required).");
+    cmd.AddValueOption("date", "YYYY-MM-DD", "Date of birth, 1900-2999 (required).");
+    cmd.AddValueOption("hour", "H", "Hour of birth, 0-23 (default 0).");
+    cmd.AddFlag("json", "Print the reading as JSON.");
+    cmd.AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
+    if (!cmd.Parse(arguments)) return kExitOk;
+    const std::string first = cmd.Name("first");
+    const std::string middle = cmd.Name("middle", false);
+    const std::string last = cmd.Name("last");
+    const Date date = cmd.BirthDate(kLastNumerologyYear);
+    const int hour = cmd.Hour();
+    const auto rtf = cmd.Value("rtf");
+
+    std::string typed[3];
+    const std::string* names[3] = {&first, &middle, &last};
+    for (int i = 0; i < 3; ++i) {
+        const auto result = TypeName(*names[i]);
+        if (!result) return Refuse(kNumerologyNameRefusal);
+        typed[i] = *result;
+    }
+    const auto check = numerology::ValidateNumerologyInput(typed[0], typed[2], Selection(date));
+    if (!check.ok) return Refuse(check.message);
+
+    const numerology::NumerologyInput input{std::string(TrimBlanks(typed[0])),
+                                            std::string(TrimBlanks(typed[1])),
+                                            std::string(TrimBlanks(typed[2])),
+                                            date.day,
+                                            std::string(kMonthNames[date.monthIndex]),
+                                            date.year,
+                                            hour};
+    const auto result = numerology::ComputeNumerology(input);
+    const auto descriptions = numerology::DescribeResult(result);
+    const auto report = report::BuildNumerologyReport(result, descriptions);
+    if (rtf && !SaveFile(*rtf, report::WriteRtf(report))) return kExitRefused;
+    if (cmd.IsSet("json")) {
+        PrintJson(NumerologyJson(input, result, descriptions));
+    } else {
+        Write(stdout, report::ReportText(report, true));
+    }
+    return kExitOk;
+}
+
+// astrology and tarot take the same arguments.
+int TreeReading(const QString& command, const QString& synopsis, std::string_view refusal,
+                int (*finish)(std::string_view, const Date&, const TreeOutputs&),
+                const QStringList& arguments) {
+    CommandParser cmd(command, synopsis);
+    cmd.AddValueOption("name", "NAME", "Name (required).");
+    cmd.AddValueOption("date", "YYYY-MM-DD", "Date of birth, 1900-2050 (required).");
+    cmd.AddFlag("json", "Print the reading as JSON.");
+    cmd.AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
+    cmd.AddValueOption("save", "FILE", "Also save the reading's input to reopen it later.");
+    if (!cmd.Parse(arguments)) return kExitOk;
+    const std::string name = cmd.Name("name");
+    const Date date = cmd.BirthDate(kLastReadingYear);
+    const TreeOutputs outputs{cmd.Value("rtf"), cmd.Value("save"), cmd.IsSet("json")};
+    const auto typed = TypeName(name);
+    if (!typed) return Refuse(refusal);
+    return finish(*typed, date, outputs);
+}
+
+int Runes(const QStringList& arguments) {
+    CommandParser cmd("runes", "The rune stone of a date of birth.");
+    cmd.AddValueOption("name", "NAME", "Name (required).");
+    cmd.AddValueOption("date", "YYYY-MM-DD", "Date of birth, 1900-2050 (required).");
+    cmd.AddFlag("json", "Print the reading as JSON.");
+    if (!cmd.Parse(arguments)) return kExitOk;
+    const std::string name = cmd.Name("name");
+    const Date date = cmd.BirthDate(kLastReadingYear);
+    const auto typed = TypeName(name);
+    if (!typed) return Refuse(kRuneNameRefusal);
+    if (const auto check = runes::ValidateRuneInput(*typed, Selection(date)); !check.ok) {
+        return Refuse(check.message);
+    }
+    const auto sign = treeoflife::SunSignForDate(static_cast<std::int16_t>(date.monthIndex),
+                                                 static_cast<std::int16_t>(date.day - 1));
+    const auto& rune = runes::RuneForSunSign(*sign);
+    if (cmd.IsSet("json")) {
+        PrintJson(RunesJson(CaptureInput(*typed, date), treeoflife::SignInfo(*sign), rune));
+        return kExitOk;
+    }
+    std::string text;
+    const auto row = [&text](std::string_view caption, std::string_view value) {
+        text += std::string(caption) + ": " + std::string(value) + "\n";
+    };
+    row("Corresponding Rune Stone", rune.Name);
+    row("Alternative Names", rune.AlternativeNames);
+    row("Favorable Color", rune.FavorableColor);
+    row("Nordic God", rune.NordicGod);
+    row("Keywords", rune.Keywords);
+    text += "About Your Rune Stone:\n" + std::string(rune.Meaning) + "\n";
+    Write(stdout, text);
+    return kExitOk;
+}
+
+int Open(const QStringList& arguments) {
+    CommandParser cmd("open",
+                      "Reopen a saved reading: a \".kab\" astrology or \".kat\" tarot file.");
+    cmd.AddPositional("FILE", "The saved reading.");
+    cmd.AddFlag("json", "Print the reading as JSON.");
+    cmd.AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
+    if (!cmd.Parse(arguments)) return kExitOk;
+    const QString path = cmd.Positional(0);
+    const std::string pathText = path.toStdString();
+    const bool astrology = HasSavedReadingSuffix(pathText, kAstrologyFileSuffix);
+    if (!astrology && !HasSavedReadingSuffix(pathText, kTarotFileSuffix)) {
+        return Refuse(kCheckFileMessage);
+    }
+    SavedReadingLines lines;
+    {
+        std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+        lines = ReadSavedReadingLines(in);
+    }
+    // The input window's lists start on their first entries; the file moves those it matches.
+    const auto fields = RestoreReadingFields(lines, {}, kFirstYear, kLastReadingYear);
+    const Date date{fields.date.dayIndex + 1, fields.date.monthIndex, fields.date.year};
+    const TreeOutputs outputs{cmd.Value("rtf"), std::nullopt, cmd.IsSet("json")};
+    return astrology ? FinishAstrology(fields.name, date, outputs)
+                     : FinishTarot(fields.name, date, outputs);
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& arguments) {
+    try {
+        if (arguments.size() < 2) throw UsageError({}, "a command is required");
+        const QString command = arguments.at(1);
+        const QStringList rest = arguments.mid(2);
+        if (command == "--help" || command == "-h" || command == "help") {
+            Write(stdout, std::string_view(kTopUsage));
+            return kExitOk;
+        }
+        if (command == "--version") {
+            Write(stdout, std::string_view("sefirune 1.25\n"));
+            return kExitOk;
+        }
+        if (command == "numerology") return Numerology(rest);
+        if (command == "astrology") {
+            return TreeReading(command, "The astrology reading of a name and a date of birth.",
+                               kAstrologyNameRefusal, FinishAstrology, rest);
+        }
+        if (command == "tarot") {
+            return TreeReading(command, "The tarot reading of a name and a date of birth.",
+                               kTarotNameRefusal, FinishTarot, rest);
+        }
+        if (command == "runes") return Runes(rest);
+        if (command == "open") return Open(rest);
+        throw UsageError({}, "unknown command '" + command + "'");
+    } catch (const UsageError& error) {
+        return error.Report();
+    }
+}
+
+}  // namespace sefirune::cli

@@ -1,0 +1,379 @@
+// The sefirune tool's contract, end to end: arguments, exit statuses, streams, JSON keys and
+// the files it writes and reopens.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "common/saved_reading.h"
+#include "common/scramble.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome RunCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(SEFIRUNE_CLI, arguments);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject RunJson(const QStringList& arguments) {
+    const auto outcome = RunCli(arguments);
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(outcome.out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    return document.object();
+}
+
+QStringList Keys(const QJsonObject& object) {
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray SavedLines(const std::vector<std::string>& values) {
+    QByteArray bytes;
+    for (const auto& value : values) {
+        bytes += QByteArray::fromStdString(sefirune::ScrambleText(value)) + "\r\n";
+    }
+    return bytes;
+}
+
+TEST(CliNumerology, PrintsTheReportTextWithPlainNewlines) {
+    const auto outcome =
+        RunCli({"numerology", "--first", "john", "--last", "smith", "--date", "1980-01-01"});
+    ASSERT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.err.isEmpty());
+    EXPECT_TRUE(outcome.out.startsWith(QByteArray(28, ' ') +
+                                       "Zorvane Free Vidozedu Voravidozu Interpretation\n\n"
+                                       "Lucky Number :-9\nThis number can be used"));
+    EXPECT_TRUE(outcome.out.contains("\nLucky Color :-Dazzling White\n"));
+    EXPECT_TRUE(outcome.out.contains("\nMoney Number :-5\nNumber five"));
+    EXPECT_FALSE(outcome.out.contains('\r'));
+}
+
+TEST(CliNumerology, JsonHasExactlyTheAgreedKeys) {
+    const auto json = RunJson({"numerology", "--first", "theo", "--middle", " ", "--last",
+                               "smith ", "--date", "2100-01-01", "--hour", "23", "--json"});
+    EXPECT_EQ(Keys(json), (QStringList{"descriptions", "input", "reading", "result"}));
+    EXPECT_EQ(json["reading"].toString(), "numerology");
+    const auto input = json["input"].toObject();
+    EXPECT_EQ(Keys(input), (QStringList{"day", "firstName", "hour", "lastName", "middleName",
+                                        "month", "year"}));
+    EXPECT_EQ(input["firstName"].toString(), "THEO");
+    EXPECT_EQ(input["middleName"].toString(), "");
+    EXPECT_EQ(input["lastName"].toString(), "SMITH");
+    EXPECT_EQ(input["month"].toString(), "January");
+    EXPECT_EQ(input["year"].toInt(), 2100);
+    EXPECT_EQ(input["hour"].toInt(), 23);
+    const auto result = json["result"].toObject();
+    const QStringList sixKeys{"FirstHealthIndication", "FirstHealthInfluence", "LuckyColor",
+                              "LuckyNumber",           "MoneyNumber",          "SecondHealthIndication"};
+    EXPECT_EQ(Keys(result), sixKeys);
+    // 1 January 2100 is a Friday: hour 23 on a Friday gives 2.
+    EXPECT_TRUE(result["LuckyNumber"].isDouble());
+    EXPECT_EQ(result["LuckyNumber"].toInt(), 2);
+    EXPECT_EQ(result["FirstHealthIndication"].toInt(), 9);  // TH opens the name
+    EXPECT_EQ(result["FirstHealthInfluence"].toInt(), 6);
+    EXPECT_EQ(result["LuckyColor"].toString(), "Blue");
+    const auto pages = json["descriptions"].toObject();
+    EXPECT_EQ(Keys(pages), sixKeys);
+    EXPECT_TRUE(pages["LuckyNumber"].toString().startsWith("This number can be used"));
+    EXPECT_TRUE(pages["FirstHealthIndication"].toString().startsWith(
+        "A fairly strong type of body is ensured by number nine."));
+}
+
+TEST(CliNumerology, NumbersWithoutAParagraphGiveEmptyDescriptions) {
+    // Names of blanks pass the check and count nothing: money number 0, no colour of its own.
+    const auto json =
+        RunJson({"numerology", "--first", "  ", "--last", " ", "--date", "1900-02-29", "--json"});
+    const auto result = json["result"].toObject();
+    EXPECT_EQ(result["MoneyNumber"].toInt(), 0);
+    EXPECT_EQ(result["LuckyColor"].toString(), "Greenish Blue");
+    const auto pages = json["descriptions"].toObject();
+    EXPECT_EQ(pages["MoneyNumber"].toString(), "");
+    EXPECT_EQ(pages["FirstHealthInfluence"].toString(), "");
+    EXPECT_FALSE(pages["LuckyColor"].toString().isEmpty());
+}
+
+TEST(CliUsage, WrongArgumentsAreUsageErrors) {
+    const std::vector<QStringList> cases = {
+        {},
+        {"fortune"},
+        {"numerology", "--last", "SMITH", "--date", "1980-01-01"},
+        {"numerology", "--first", "A", "--last", "B", "--date", "1980/01/01"},
+        {"numerology", "--first", "A", "--last", "B", "--date", "1980-13-01"},
+        {"numerology", "--first", "A", "--last", "B", "--date", "1980-01-32"},
+        {"numerology", "--first", "A", "--last", "B", "--date", "1899-12-31"},
+        {"numerology", "--first", "A", "--last", "B", "--date", "3000-01-01"},
+        {"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01", "--hour", "24"},
+        {"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01", "--hour", "-1"},
+        {"numerology", "--first", QString(61, 'A'), "--last", "B", "--date", "1980-01-01"},
+        {"astrology", "--name", "ANNA", "--date", "2051-01-01"},
+        {"astrology", "--name", "ANNA", "--date", "1980-01-01", "extra"},
+        {"tarot", "--name", "ANNA"},
+        {"runes", "--name", "ANNA", "--date", "1980-01-01", "--save", "x.kab"},
+        {"runes", "--name", "ANNA", "--name", "BOB", "--date", "1980-01-01"},
+        {"open"},
+        {"open", "a.kab", "b.kab"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto outcome = RunCli(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.out.isEmpty());
+        EXPECT_TRUE(outcome.err.startsWith("sefirune: ")) << outcome.err.toStdString();
+    }
+}
+
+TEST(CliUsage, SixtyCharacterNamesAreAccepted) {
+    EXPECT_EQ(RunCli({"runes", "--name", QString(60, 'a'), "--date", "1980-01-01"}).status, 0);
+    // Characters, not bytes: sixty accented letters still fit (and are then refused).
+    EXPECT_EQ(RunCli({"runes", "--name", QString(60, QChar(0xE9)), "--date", "1980-01-01"}).status,
+              1);
+}
+
+TEST(CliUsage, HelpIsNotAnError) {
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, {"numerology", "--help"}, {"open", "--help"}}) {
+        const auto outcome = RunCli(arguments);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_TRUE(outcome.out.contains("sefirune")) << outcome.out.toStdString();
+    }
+}
+
+TEST(CliRefusals, TheSuitesMessageAloneOnStderr) {
+    struct Case {
+        QStringList arguments;
+        QByteArray message;
+    };
+    const std::vector<Case> cases = {
+        {{"numerology", "--first", "J1", "--last", "S", "--date", "1980-01-01"},
+         "Please Enter Only Alphabet"},
+        {{"numerology", "--first", "JO", "--middle", "A-B", "--last", "S", "--date", "1980-01-01"},
+         "Please Enter Only Alphabet"},
+        {{"numerology", "--first", "", "--last", "S", "--date", "1980-01-01"},
+         "Please Enter Your First Name"},
+        {{"numerology", "--first", "J", "--last", "", "--date", "1980-02-30"},
+         "Please Enter Your Last Name"},
+        {{"numerology", "--first", "J", "--last", "S", "--date", "1901-02-29"},
+         "Please Enter Correct Date Or Month!"},
+        {{"numerology", "--first", "J", "--last", "S", "--date", "2000-11-31"},
+         "Please Enter Correct Date Or Month !"},
+        {{"astrology", "--name", "O'NEIL", "--date", "1980-01-01"}, "Please Enter only Letters"},
+        {{"astrology", "--name", "", "--date", "1980-02-31"}, "Please Enter  Your Name !"},
+        {{"astrology", "--name", "A", "--date", "1999-02-29"}, "Please Enter Correct Date Or Month!"},
+        {{"astrology", "--name", "A", "--date", "2000-04-31"},
+         "Please Enter Correct Date of Birth !"},
+        {{"astrology", "--name", "A", "--date", "1999-02-30"},
+         "Please Enter Correct Date of Birth !"},
+        {{"tarot", "--name", "A_B", "--date", "1980-01-01"}, "Please Enter only Letters"},
+        {{"tarot", "--name", "A", "--date", "2000-02-30"}, "Please Enter Correct Date Or Month!"},
+        {{"tarot", "--name", "A", "--date", "2000-04-31"}, "Please Enter Correct Date Or Month !"},
+        {{"runes", "--name", "ANNA2", "--date", "1980-01-01"}, "Please Enter Only Alphabet !"},
+        {{"runes", "--name", "", "--date", "1985-02-29"}, "Please Enter  Your Name !"},
+        {{"runes", "--name", "A", "--date", "1985-02-29"}, "Please Enter Correct Date Or Month!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto outcome = RunCli(c.arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, c.message + "\n");
+        EXPECT_TRUE(outcome.out.isEmpty());
+    }
+}
+
+TEST(CliAstrology, JsonCarriesTheReadingsValues) {
+    const auto json =
+        RunJson({"astrology", "--name", " john smith ", "--date", "1975-03-21", "--json"});
+    EXPECT_EQ(Keys(json), (QStringList{"firstSphere", "input", "path", "reading",
+                                       "secondSphere", "sign"}));
+    EXPECT_EQ(json["reading"].toString(), "astrology");
+    EXPECT_EQ(json["input"].toObject()["name"].toString(), "JOHN SMITH");
+    EXPECT_EQ(Keys(json["input"].toObject()), (QStringList{"day", "month", "name", "year"}));
+    EXPECT_EQ(Keys(json["sign"].toObject()), (QStringList{"SignDesc", "SignName"}));
+    EXPECT_EQ(json["sign"].toObject()["SignName"].toString(), "Aries");
+    const auto path = json["path"].toObject();
+    EXPECT_EQ(Keys(path), (QStringList{"CorrespondingPlanet", "Element", "HebrewLetter",
+                                       "LineName", "Location", "PathColor", "PathDesc",
+                                       "PathLabel", "PathName", "TarotCorrespondence",
+                                       "YetsiraticAttribution"}));
+    EXPECT_EQ(path["PathLabel"].toString(), QString::fromUtf8("Path of H\xC3\xA9"));
+    EXPECT_EQ(path["LineName"].toString(), "ln26");
+    const auto first = json["firstSphere"].toObject();
+    EXPECT_EQ(Keys(first), (QStringList{"AngelDesc", "Archangel", "DiagramIndex", "Keyword",
+                                        "LuckyDay", "Metal", "Number", "PlanetaryRuler",
+                                        "PositionInTreeOfLife", "SphereColor", "SphereDesc",
+                                        "SphereName", "Wood"}));
+    EXPECT_EQ(first["SphereName"].toString(), "Chokmah");
+    EXPECT_EQ(first["Number"].toInt(), 2);
+    EXPECT_EQ(first["LuckyDay"].toString(), "");
+    EXPECT_EQ(json["secondSphere"].toObject()["DiagramIndex"].toInt(), 5);
+}
+
+TEST(CliTarot, JsonAddsTheThreeCards) {
+    const auto json = RunJson({"tarot", "--name", "anna", "--date", "1980-11-05", "--json"});
+    EXPECT_EQ(json["reading"].toString(), "tarot");
+    EXPECT_EQ(json["sign"].toObject()["SignName"].toString(), "Scorpio");
+    const auto card = json["secondCard"].toObject();
+    EXPECT_EQ(Keys(card), (QStringList{"CardName", "Meaning", "PictureIndex"}));
+    EXPECT_EQ(card["CardName"].toString(), "The Sevens");
+    EXPECT_EQ(card["PictureIndex"].toInt(), 9);
+    EXPECT_EQ(json["pathCard"].toObject()["CardName"].toString(), "Death");
+    EXPECT_EQ(json["firstCard"].toObject()["CardName"].toString(), "The Sixes");
+    // Scorpio shows the second text of The Sevens, Pisces the first.
+    const auto pisces = RunJson({"tarot", "--name", "A", "--date", "1980-03-12", "--json"});
+    EXPECT_EQ(pisces["firstCard"].toObject()["CardName"].toString(), "The Sevens");
+    EXPECT_NE(pisces["firstCard"].toObject()["Meaning"], card["Meaning"]);
+}
+
+TEST(CliRunes, TextAndJsonForNineteenthJanuary) {
+    const auto outcome = RunCli({"runes", "--name", "anna", "--date", "1985-01-19"});
+    ASSERT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.out.startsWith("Corresponding Rune Stone: Nauthiz\n"
+                                       "Alternative Names: Noicz, Naud, Naudr, Nied\n"
+                                       "Favorable Color: Black\n"
+                                       "Nordic God: Nornir,Etins\n"
+                                       "Keywords: Need, Help, Resistance, Love\n"
+                                       "About Your Rune Stone:\nThis is the 'need' rune."));
+    const auto json = RunJson({"runes", "--name", "anna", "--date", "1985-01-19", "--json"});
+    EXPECT_EQ(Keys(json), (QStringList{"input", "reading", "rune", "sign"}));
+    EXPECT_EQ(json["sign"].toObject()["SignName"].toString(), "Capricorn");
+    const auto rune = json["rune"].toObject();
+    EXPECT_EQ(Keys(rune), (QStringList{"AlternativeNames", "FavorableColor", "Keywords",
+                                       "Meaning", "Name", "NordicGod", "PictureIndex",
+                                       "PictureKey"}));
+    EXPECT_EQ(rune["PictureIndex"].toInt(), 1);
+    EXPECT_EQ(rune["PictureKey"].toString(), "nauthiz.jpg");
+}
+
+class CliFiles : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(CliFiles, SaveWritesTheScrambledLinesAndOpenRebuildsTheReading) {
+    struct Case {
+        QString command, name, date, file;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"astrology", "john smith", "1975-03-21", "reading.kab",
+         {"JOHN SMITH", "21", "March", "1975"}},
+        {"tarot", "anna", "1980-03-12", "reading.kat", {"ANNA", "12", "March", "1980"}},
+        {"tarot", "bo", "1999-07-05", "five.kat", {"BO", "5", "July", "1999"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const auto direct = RunCli({c.command, "--name", c.name, "--date", c.date, "--json",
+                                 "--save", Path(c.file), "--rtf", Path(c.file + ".rtf")});
+        ASSERT_EQ(direct.status, 0) << direct.err.toStdString();
+        EXPECT_EQ(ReadFile(Path(c.file)), SavedLines(c.lines));
+        const auto reopened = RunCli({"open", Path(c.file), "--json", "--rtf", Path("again.rtf")});
+        ASSERT_EQ(reopened.status, 0) << reopened.err.toStdString();
+        EXPECT_EQ(reopened.out, direct.out);
+        EXPECT_EQ(ReadFile(Path("again.rtf")), ReadFile(Path(c.file + ".rtf")));
+        EXPECT_TRUE(ReadFile(Path("again.rtf")).startsWith("{\\rtf1"));
+    }
+}
+
+TEST_F(CliFiles, OpenTakesTheNameAsStoredAndChecksTheDateAgain) {
+    WriteFile(Path("lower.xkab"), SavedLines({"anna lee", "5", "June", "1990"}));
+    const auto json = RunJson({"open", Path("lower.xkab"), "--json"});
+    EXPECT_EQ(json["input"].toObject()["name"].toString(), "anna lee");
+    EXPECT_EQ(json["sign"].toObject()["SignName"].toString(), "Gemini");
+
+    struct Case {
+        QString file;
+        std::vector<std::string> lines;
+        QByteArray message;
+    };
+    const std::vector<Case> cases = {
+        {"april.kab", {"ANNA", "31", "April", "1980"}, "Please Enter Correct Date of Birth !"},
+        {"april.kat", {"ANNA", "31", "April", "1980"}, "Please Enter Correct Date Or Month !"},
+        {"empty.kab", {}, "Please Enter  Your Name !"},
+        {"upper.KAB", {"ANNA", "1", "May", "1980"}, "Please Check The File."},
+        {"reading.txt", {"ANNA", "1", "May", "1980"}, "Please Check The File."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        WriteFile(Path(c.file), SavedLines(c.lines));
+        const auto outcome = RunCli({"open", Path(c.file)});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, c.message + "\n");
+        EXPECT_TRUE(outcome.out.isEmpty());
+    }
+    const auto missing = RunCli({"open", Path("missing.kat")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Please Enter  Your Name !\n");
+}
+
+TEST_F(CliFiles, UnmatchedValuesKeepTheListsFirstEntries) {
+    // "05" and "Sept" match no list entry: 1 January of the listed year, read as Capricorn.
+    WriteFile(Path("odd.kab"), SavedLines({"ANNA", "05", "Sept", "1980", "ignored fifth"}));
+    const auto json = RunJson({"open", Path("odd.kab"), "--json"});
+    const auto input = json["input"].toObject();
+    EXPECT_EQ(input["day"].toInt(), 1);
+    EXPECT_EQ(input["month"].toString(), "January");
+    EXPECT_EQ(input["year"].toInt(), 1980);
+    EXPECT_EQ(json["sign"].toObject()["SignName"].toString(), "Capricorn");
+}
+
+TEST_F(CliFiles, JunkAndHugeFilesEndQuickly) {
+    QByteArray junk;
+    for (unsigned i = 0; i < 4u * 1024 * 1024; ++i) junk.append(static_cast<char>((i * 7919u) % 251));
+    WriteFile(Path("junk.kat"), junk);
+    const auto outcome = RunCli({"open", Path("junk.kat"), "--json"});
+    EXPECT_TRUE(outcome.status == 0 || outcome.status == 1) << outcome.status;
+    EXPECT_TRUE(QJsonDocument::fromJson(outcome.out).isObject() || outcome.out.isEmpty());
+}
+
+TEST_F(CliFiles, AFailedWriteIsReportedAndPrintsNothing) {
+    const QString target = Path("no/such/folder/out.rtf");
+    const auto outcome =
+        RunCli({"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01", "--rtf", target});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.out.isEmpty());
+    EXPECT_TRUE(outcome.err.contains(target.toUtf8())) << outcome.err.toStdString();
+
+    // A folder in the way: the write fails and the folder stays as it was.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.kab"));
+    const auto save = RunCli({"astrology", "--name", "A", "--date", "1980-01-01", "--save",
+                           Path("taken.kab")});
+    EXPECT_EQ(save.status, 1);
+    EXPECT_TRUE(QFileInfo(Path("taken.kab")).isDir());
+}
+
+TEST_F(CliFiles, RewritingAFileReplacesItWhole) {
+    const QString target = Path("again.kab");
+    WriteFile(target, QByteArray(10000, 'x'));
+    ASSERT_EQ(RunCli({"astrology", "--name", "A", "--date", "1980-01-01", "--save", target}).status,
+              0);
+    EXPECT_EQ(ReadFile(target), SavedLines({"A", "1", "January", "1980"}));
+}
+
+}  // namespace
