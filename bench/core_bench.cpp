@@ -12,8 +12,7 @@ namespace {
 
 using namespace sefirune;
 
-const numerology::NumerologyInput kNumerologyInput{"JOHN", "PAUL", "SMITH", 21, "March",
-                                                   1975, 14};
+const numerology::NumerologyInput kNumerologyInput{"JOHN", "PAUL", "SMITH", 21, "March", 1975, 14};
 const ReadingInput kReadingInput{"ANNA", 12, "March", 1980};
 constexpr std::int16_t kMarch = 2;
 constexpr std::int16_t kDay12 = 11;

@@ -53,7 +53,7 @@ void Write(std::FILE* stream, std::string_view text) {
 
 // A wrong command line: says what is wrong and how to get help.
 class UsageError {
-public:
+  public:
     UsageError(QString command, QString problem)
         : command_(std::move(command)), problem_(std::move(problem)) {}
     int Report() const {
@@ -63,7 +63,7 @@ public:
         return kExitUsage;
     }
 
-private:
+  private:
     QString command_;
     QString problem_;
 };
@@ -82,7 +82,7 @@ struct Date {
 
 // One sub-command's parser with the options its synopsis names.
 class CommandParser {
-public:
+  public:
     CommandParser(QString command, const QString& synopsis) : command_(std::move(command)) {
         parser_.setApplicationDescription(synopsis);
         parser_.addHelpOption();
@@ -140,9 +140,9 @@ public:
         if (!value) return {};
         const std::string utf8 = value->toStdString();
         if (CodePointCount(utf8) > kMaxNameLength) {
-            throw UsageError(command_, QString("--%1 is longer than %2 characters")
-                                           .arg(name)
-                                           .arg(kMaxNameLength));
+            throw UsageError(
+                command_,
+                QString("--%1 is longer than %2 characters").arg(name).arg(kMaxNameLength));
         }
         return utf8;
     }
@@ -177,7 +177,7 @@ public:
         return hour;
     }
 
-private:
+  private:
     QString command_;
     QCommandLineParser parser_;
     qsizetype positionals_ = 0;
@@ -201,11 +201,13 @@ void PrintJson(const QJsonObject& json) {
 }
 
 // The date as the input windows' lists give it.
-DateSelection Selection(const Date& date) { return {date.day - 1, date.monthIndex, date.year}; }
+DateSelection Selection(const Date& date) {
+    return {date.day - 1, date.monthIndex, date.year};
+}
 
 ReadingInput CaptureInput(std::string_view typedName, const Date& date) {
-    return {std::string(TrimBlanks(typedName)), date.day,
-            std::string(kMonthNames[date.monthIndex]), date.year};
+    return {std::string(TrimBlanks(typedName)), date.day, std::string(kMonthNames[date.monthIndex]),
+            date.year};
 }
 
 // What --rtf, --save and the reading's output share once the input has passed its check.

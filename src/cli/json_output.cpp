@@ -57,9 +57,8 @@ QJsonObject TreeReadingJson(const char* reading, const ReadingInput& input,
                             const astrology::AstrologyReading& tree) {
     return {{"reading", reading},
             {"input", InputJson(input)},
-            {"sign",
-             QJsonObject{{"SignName", Text(tree.sign->SignName)},
-                         {"SignDesc", Text(tree.sign->SignDesc)}}},
+            {"sign", QJsonObject{{"SignName", Text(tree.sign->SignName)},
+                                 {"SignDesc", Text(tree.sign->SignDesc)}}},
             {"path", PathJson(*tree.path)},
             {"firstSphere", SphereJson(*tree.firstSphere)},
             {"secondSphere", SphereJson(*tree.secondSphere)}};
@@ -72,7 +71,7 @@ QJsonObject NumerologyJson(const numerology::NumerologyInput& input,
                            const numerology::Descriptions& descriptions) {
     using numerology::Page;
     static constexpr std::array<const char*, numerology::kPageCount> keys = {
-        "LuckyNumber",          "LuckyColor",           "MoneyNumber",
+        "LuckyNumber",           "LuckyColor",           "MoneyNumber",
         "FirstHealthIndication", "FirstHealthInfluence", "SecondHealthIndication"};
     QJsonObject values;
     QJsonObject pages;
@@ -89,14 +88,13 @@ QJsonObject NumerologyJson(const numerology::NumerologyInput& input,
         pages[keys[i]] = Text(text);
     }
     return {{"reading", "numerology"},
-            {"input",
-             QJsonObject{{"firstName", Text(input.firstName)},
-                         {"middleName", Text(input.middleName)},
-                         {"lastName", Text(input.lastName)},
-                         {"day", input.day},
-                         {"month", Text(input.month)},
-                         {"year", input.year},
-                         {"hour", input.hour}}},
+            {"input", QJsonObject{{"firstName", Text(input.firstName)},
+                                  {"middleName", Text(input.middleName)},
+                                  {"lastName", Text(input.lastName)},
+                                  {"day", input.day},
+                                  {"month", Text(input.month)},
+                                  {"year", input.year},
+                                  {"hour", input.hour}}},
             {"result", values},
             {"descriptions", pages}};
 }
@@ -107,8 +105,7 @@ QJsonObject AstrologyJson(const ReadingInput& input, const astrology::AstrologyR
 
 QJsonObject TarotJson(const ReadingInput& input, const tarot::TarotReading& reading) {
     QJsonObject json = TreeReadingJson(
-        "tarot", input,
-        {reading.sign, reading.path, reading.firstSphere, reading.secondSphere});
+        "tarot", input, {reading.sign, reading.path, reading.firstSphere, reading.secondSphere});
     json["pathCard"] = CardJson(*reading.pathCard, reading.pathCard->Meaning);
     json["firstCard"] = CardJson(*reading.firstCard, reading.firstCardMeaning);
     json["secondCard"] = CardJson(*reading.secondCard, reading.secondCardMeaning);
@@ -120,15 +117,14 @@ QJsonObject RunesJson(const ReadingInput& input, const treeoflife::SunSignInfo& 
     return {{"reading", "runes"},
             {"input", InputJson(input)},
             {"sign", QJsonObject{{"SignName", Text(sign.SignName)}}},
-            {"rune",
-             QJsonObject{{"Name", Text(rune.Name)},
-                         {"Keywords", Text(rune.Keywords)},
-                         {"AlternativeNames", Text(rune.AlternativeNames)},
-                         {"FavorableColor", Text(rune.FavorableColor)},
-                         {"NordicGod", Text(rune.NordicGod)},
-                         {"Meaning", Text(rune.Meaning)},
-                         {"PictureIndex", rune.PictureIndex},
-                         {"PictureKey", Text(rune.PictureKey)}}}};
+            {"rune", QJsonObject{{"Name", Text(rune.Name)},
+                                 {"Keywords", Text(rune.Keywords)},
+                                 {"AlternativeNames", Text(rune.AlternativeNames)},
+                                 {"FavorableColor", Text(rune.FavorableColor)},
+                                 {"NordicGod", Text(rune.NordicGod)},
+                                 {"Meaning", Text(rune.Meaning)},
+                                 {"PictureIndex", rune.PictureIndex},
+                                 {"PictureKey", Text(rune.PictureKey)}}}};
 }
 
 }  // namespace sefirune::cli

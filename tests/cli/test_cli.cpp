@@ -76,13 +76,13 @@ TEST(CliNumerology, PrintsTheReportTextWithPlainNewlines) {
 }
 
 TEST(CliNumerology, JsonHasExactlyTheAgreedKeys) {
-    const auto json = RunJson({"numerology", "--first", "theo", "--middle", " ", "--last",
-                               "smith ", "--date", "2100-01-01", "--hour", "23", "--json"});
+    const auto json = RunJson({"numerology", "--first", "theo", "--middle", " ", "--last", "smith ",
+                               "--date", "2100-01-01", "--hour", "23", "--json"});
     EXPECT_EQ(Keys(json), (QStringList{"descriptions", "input", "reading", "result"}));
     EXPECT_EQ(json["reading"].toString(), "numerology");
     const auto input = json["input"].toObject();
-    EXPECT_EQ(Keys(input), (QStringList{"day", "firstName", "hour", "lastName", "middleName",
-                                        "month", "year"}));
+    EXPECT_EQ(Keys(input),
+              (QStringList{"day", "firstName", "hour", "lastName", "middleName", "month", "year"}));
     EXPECT_EQ(input["firstName"].toString(), "THEO");
     EXPECT_EQ(input["middleName"].toString(), "");
     EXPECT_EQ(input["lastName"].toString(), "SMITH");
@@ -90,8 +90,9 @@ TEST(CliNumerology, JsonHasExactlyTheAgreedKeys) {
     EXPECT_EQ(input["year"].toInt(), 2100);
     EXPECT_EQ(input["hour"].toInt(), 23);
     const auto result = json["result"].toObject();
-    const QStringList sixKeys{"FirstHealthIndication", "FirstHealthInfluence", "LuckyColor",
-                              "LuckyNumber",           "MoneyNumber",          "SecondHealthIndication"};
+    const QStringList sixKeys{
+        "FirstHealthIndication", "FirstHealthInfluence", "LuckyColor",
+        "LuckyNumber",           "MoneyNumber",          "SecondHealthIndication"};
     EXPECT_EQ(Keys(result), sixKeys);
     // 1 January 2100 is a Friday: hour 23 on a Friday gives 2.
     EXPECT_TRUE(result["LuckyNumber"].isDouble());
@@ -185,7 +186,8 @@ TEST(CliRefusals, TheSuitesMessageAloneOnStderr) {
          "Please Enter Correct Date Or Month !"},
         {{"astrology", "--name", "O'NEIL", "--date", "1980-01-01"}, "Please Enter only Letters"},
         {{"astrology", "--name", "", "--date", "1980-02-31"}, "Please Enter  Your Name !"},
-        {{"astrology", "--name", "A", "--date", "1999-02-29"}, "Please Enter Correct Date Or Month!"},
+        {{"astrology", "--name", "A", "--date", "1999-02-29"},
+         "Please Enter Correct Date Or Month!"},
         {{"astrology", "--name", "A", "--date", "2000-04-31"},
          "Please Enter Correct Date of Birth !"},
         {{"astrology", "--name", "A", "--date", "1999-02-30"},
@@ -209,25 +211,24 @@ TEST(CliRefusals, TheSuitesMessageAloneOnStderr) {
 TEST(CliAstrology, JsonCarriesTheReadingsValues) {
     const auto json =
         RunJson({"astrology", "--name", " john smith ", "--date", "1975-03-21", "--json"});
-    EXPECT_EQ(Keys(json), (QStringList{"firstSphere", "input", "path", "reading",
-                                       "secondSphere", "sign"}));
+    EXPECT_EQ(Keys(json),
+              (QStringList{"firstSphere", "input", "path", "reading", "secondSphere", "sign"}));
     EXPECT_EQ(json["reading"].toString(), "astrology");
     EXPECT_EQ(json["input"].toObject()["name"].toString(), "JOHN SMITH");
     EXPECT_EQ(Keys(json["input"].toObject()), (QStringList{"day", "month", "name", "year"}));
     EXPECT_EQ(Keys(json["sign"].toObject()), (QStringList{"SignDesc", "SignName"}));
     EXPECT_EQ(json["sign"].toObject()["SignName"].toString(), "Aries");
     const auto path = json["path"].toObject();
-    EXPECT_EQ(Keys(path), (QStringList{"CorrespondingPlanet", "Element", "HebrewLetter",
-                                       "LineName", "Location", "PathColor", "PathDesc",
-                                       "PathLabel", "PathName", "TarotCorrespondence",
-                                       "YetsiraticAttribution"}));
+    EXPECT_EQ(Keys(path), (QStringList{"CorrespondingPlanet", "Element", "HebrewLetter", "LineName",
+                                       "Location", "PathColor", "PathDesc", "PathLabel", "PathName",
+                                       "TarotCorrespondence", "YetsiraticAttribution"}));
     EXPECT_EQ(path["PathLabel"].toString(), QString::fromUtf8("Path of H\xC3\xA9"));
     EXPECT_EQ(path["LineName"].toString(), "ln26");
     const auto first = json["firstSphere"].toObject();
-    EXPECT_EQ(Keys(first), (QStringList{"AngelDesc", "Archangel", "DiagramIndex", "Keyword",
-                                        "LuckyDay", "Metal", "Number", "PlanetaryRuler",
-                                        "PositionInTreeOfLife", "SphereColor", "SphereDesc",
-                                        "SphereName", "Wood"}));
+    EXPECT_EQ(Keys(first),
+              (QStringList{"AngelDesc", "Archangel", "DiagramIndex", "Keyword", "LuckyDay", "Metal",
+                           "Number", "PlanetaryRuler", "PositionInTreeOfLife", "SphereColor",
+                           "SphereDesc", "SphereName", "Wood"}));
     EXPECT_EQ(first["SphereName"].toString(), "Chokmah");
     EXPECT_EQ(first["Number"].toInt(), 2);
     EXPECT_EQ(first["LuckyDay"].toString(), "");
@@ -253,25 +254,25 @@ TEST(CliTarot, JsonAddsTheThreeCards) {
 TEST(CliRunes, TextAndJsonForNineteenthJanuary) {
     const auto outcome = RunCli({"runes", "--name", "anna", "--date", "1985-01-19"});
     ASSERT_EQ(outcome.status, 0);
-    EXPECT_TRUE(outcome.out.startsWith("Corresponding Rune Stone: Nauthiz\n"
-                                       "Alternative Names: Noicz, Naud, Naudr, Nied\n"
-                                       "Favorable Color: Black\n"
-                                       "Nordic God: Nornir,Etins\n"
-                                       "Keywords: Need, Help, Resistance, Love\n"
-                                       "About Your Rune Stone:\nThis is the 'need' rune."));
+    EXPECT_TRUE(
+        outcome.out.startsWith("Corresponding Rune Stone: Nauthiz\n"
+                               "Alternative Names: Noicz, Naud, Naudr, Nied\n"
+                               "Favorable Color: Black\n"
+                               "Nordic God: Nornir,Etins\n"
+                               "Keywords: Need, Help, Resistance, Love\n"
+                               "About Your Rune Stone:\nThis is the 'need' rune."));
     const auto json = RunJson({"runes", "--name", "anna", "--date", "1985-01-19", "--json"});
     EXPECT_EQ(Keys(json), (QStringList{"input", "reading", "rune", "sign"}));
     EXPECT_EQ(json["sign"].toObject()["SignName"].toString(), "Capricorn");
     const auto rune = json["rune"].toObject();
-    EXPECT_EQ(Keys(rune), (QStringList{"AlternativeNames", "FavorableColor", "Keywords",
-                                       "Meaning", "Name", "NordicGod", "PictureIndex",
-                                       "PictureKey"}));
+    EXPECT_EQ(Keys(rune), (QStringList{"AlternativeNames", "FavorableColor", "Keywords", "Meaning",
+                                       "Name", "NordicGod", "PictureIndex", "PictureKey"}));
     EXPECT_EQ(rune["PictureIndex"].toInt(), 1);
     EXPECT_EQ(rune["PictureKey"].toString(), "nauthiz.jpg");
 }
 
 class CliFiles : public ::testing::Test {
-protected:
+  protected:
     QString Path(const QString& name) const { return dir_.filePath(name); }
     QTemporaryDir dir_;
 };
@@ -282,7 +283,10 @@ TEST_F(CliFiles, SaveWritesTheScrambledLinesAndOpenRebuildsTheReading) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"astrology", "john smith", "1975-03-21", "reading.kab",
+        {"astrology",
+         "john smith",
+         "1975-03-21",
+         "reading.kab",
          {"JOHN SMITH", "21", "March", "1975"}},
         {"tarot", "anna", "1980-03-12", "reading.kat", {"ANNA", "12", "March", "1980"}},
         {"tarot", "bo", "1999-07-05", "five.kat", {"BO", "5", "July", "1999"}},
@@ -290,7 +294,7 @@ TEST_F(CliFiles, SaveWritesTheScrambledLinesAndOpenRebuildsTheReading) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         const auto direct = RunCli({c.command, "--name", c.name, "--date", c.date, "--json",
-                                 "--save", Path(c.file), "--rtf", Path(c.file + ".rtf")});
+                                    "--save", Path(c.file), "--rtf", Path(c.file + ".rtf")});
         ASSERT_EQ(direct.status, 0) << direct.err.toStdString();
         EXPECT_EQ(ReadFile(Path(c.file)), SavedLines(c.lines));
         const auto reopened = RunCli({"open", Path(c.file), "--json", "--rtf", Path("again.rtf")});
@@ -345,7 +349,8 @@ TEST_F(CliFiles, UnmatchedValuesKeepTheListsFirstEntries) {
 
 TEST_F(CliFiles, JunkAndHugeFilesEndQuickly) {
     QByteArray junk;
-    for (unsigned i = 0; i < 4u * 1024 * 1024; ++i) junk.append(static_cast<char>((i * 7919u) % 251));
+    for (unsigned i = 0; i < 4u * 1024 * 1024; ++i)
+        junk.append(static_cast<char>((i * 7919u) % 251));
     WriteFile(Path("junk.kat"), junk);
     const auto outcome = RunCli({"open", Path("junk.kat"), "--json"});
     EXPECT_TRUE(outcome.status == 0 || outcome.status == 1) << outcome.status;
@@ -354,16 +359,16 @@ TEST_F(CliFiles, JunkAndHugeFilesEndQuickly) {
 
 TEST_F(CliFiles, AFailedWriteIsReportedAndPrintsNothing) {
     const QString target = Path("no/such/folder/out.rtf");
-    const auto outcome =
-        RunCli({"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01", "--rtf", target});
+    const auto outcome = RunCli(
+        {"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01", "--rtf", target});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_TRUE(outcome.out.isEmpty());
     EXPECT_TRUE(outcome.err.contains(target.toUtf8())) << outcome.err.toStdString();
 
     // A folder in the way: the write fails and the folder stays as it was.
     ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.kab"));
-    const auto save = RunCli({"astrology", "--name", "A", "--date", "1980-01-01", "--save",
-                           Path("taken.kab")});
+    const auto save =
+        RunCli({"astrology", "--name", "A", "--date", "1980-01-01", "--save", Path("taken.kab")});
     EXPECT_EQ(save.status, 1);
     EXPECT_TRUE(QFileInfo(Path("taken.kab")).isDir());
 }

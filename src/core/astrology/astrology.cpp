@@ -9,7 +9,9 @@ AstrologyReading BuildAstrologyReading(SunSign sign) {
     return {&SignInfo(sign), &path, &UpperSphere(path), &LowerSphere(path)};
 }
 
-std::string ZodiacLabelName(SunSign sign) { return "lbl" + std::string(SignInfo(sign).SignName); }
+std::string ZodiacLabelName(SunSign sign) {
+    return "lbl" + std::string(SignInfo(sign).SignName);
+}
 
 Validation ValidateAstrologyInput(std::string_view name, const DateSelection& date) {
     return ValidateNameAndBirthDate(name, date);

@@ -21,7 +21,9 @@ inline constexpr int kLastReadingYear = 2050;     // astrology, tarot and runes
 inline constexpr int kFebruary = 1;
 
 // No century rule: 1900 counts as a leap year.
-constexpr bool IsLeapYear(int year) { return year % 4 == 0; }
+constexpr bool IsLeapYear(int year) {
+    return year % 4 == 0;
+}
 
 // April, June, September and November.
 constexpr bool IsThirtyDayMonth(int monthIndex) {

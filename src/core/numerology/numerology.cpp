@@ -16,15 +16,22 @@ int GregorianWeekday(int year, int month1, int day) {
     return (year + year / 4 - year / 100 + year / 400 + offsets[month1 - 1] + day) % 7;
 }
 
-Number Reduce(int sum) { return sum <= kReduceAbove ? static_cast<Number>(sum) : DigitSum(sum); }
+Number Reduce(int sum) {
+    return sum <= kReduceAbove ? static_cast<Number>(sum) : DigitSum(sum);
+}
 
 }  // namespace
 
 Number LetterValue(char c) {
-    for (const auto& entry : kLetterValues) {
-        if (entry.letter == c) return entry.value;
-    }
-    return 0;
+    // Byte to value, built once from the letter table.
+    static const auto valueOfByte = [] {
+        std::array<Number, 256> values{};
+        for (const auto& entry : kLetterValues) {
+            values[static_cast<unsigned char>(entry.letter)] = entry.value;
+        }
+        return values;
+    }();
+    return valueOfByte[static_cast<unsigned char>(c)];
 }
 
 Number DigitSum(int n) {
@@ -63,7 +70,9 @@ int WeekdayNumber(int year, std::string_view monthName, int day) {
     return ((s - 1) % 7 + 7) % 7 + 1;
 }
 
-int LuckyNumberFor(int hour, int weekday) { return kLuckyNumberGrid[hour][weekday - 1]; }
+int LuckyNumberFor(int hour, int weekday) {
+    return kLuckyNumberGrid[hour][weekday - 1];
+}
 
 std::string_view LuckyColorFor(int firstHealthInfluence) {
     for (const auto& entry : kLuckyColors) {
@@ -111,12 +120,18 @@ Descriptions DescribeResult(const NumerologyResult& result) {
 
 std::optional<Number> PageNumber(const NumerologyResult& result, Page page) {
     switch (page) {
-        case Page::LuckyNumber: return result.LuckyNumber;
-        case Page::LuckyColor: return std::nullopt;
-        case Page::MoneyNumber: return result.MoneyNumber;
-        case Page::FirstHealthIndication: return result.FirstHealthIndication;
-        case Page::FirstHealthInfluence: return result.FirstHealthInfluence;
-        case Page::SecondHealthIndication: return result.SecondHealthIndication;
+        case Page::LuckyNumber:
+            return result.LuckyNumber;
+        case Page::LuckyColor:
+            return std::nullopt;
+        case Page::MoneyNumber:
+            return result.MoneyNumber;
+        case Page::FirstHealthIndication:
+            return result.FirstHealthIndication;
+        case Page::FirstHealthInfluence:
+            return result.FirstHealthInfluence;
+        case Page::SecondHealthIndication:
+            return result.SecondHealthIndication;
     }
     return std::nullopt;
 }

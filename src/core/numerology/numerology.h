@@ -76,8 +76,14 @@ std::optional<std::string_view> MoneyText(int key);
 std::optional<std::string_view> HealthText(int key);
 
 // The six result pages, in the order the result window fills them.
-enum class Page { LuckyNumber, LuckyColor, MoneyNumber, FirstHealthIndication,
-                  FirstHealthInfluence, SecondHealthIndication };
+enum class Page {
+    LuckyNumber,
+    LuckyColor,
+    MoneyNumber,
+    FirstHealthIndication,
+    FirstHealthInfluence,
+    SecondHealthIndication
+};
 inline constexpr std::size_t kPageCount = 6;
 
 // Each page's description: CR LF and the paragraph, or empty when its number has none.
@@ -86,8 +92,9 @@ Descriptions DescribeResult(const NumerologyResult& result);
 
 // The tab captions and the value line each tab shows ("Lucky Number is  7").
 inline constexpr std::array<std::string_view, kPageCount> kTabCaptions = {
-    "Lucky Number",          "Lucky Color",           "Money Number",
-    "First Health Indication", "First Health Influence", "Second Health Indication"};
+    "Lucky Number",           "Lucky Color",
+    "Money Number",           "First Health Indication",
+    "First Health Influence", "Second Health Indication"};
 std::string ValueLine(const NumerologyResult& result, Page page);
 // The number a page shows; the lucky-colour page shows a colour instead.
 std::optional<Number> PageNumber(const NumerologyResult& result, Page page);

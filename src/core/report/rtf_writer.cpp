@@ -32,9 +32,19 @@ void AppendUnicodeEscape(std::string& out, char32_t cp) {
     }
 }
 
+// Printable ASCII that RTF takes as it stands.
+constexpr bool IsPlain(char c) {
+    return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}';
+}
+
 void AppendText(std::string& out, std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        const std::size_t plainEnd =
+            std::find_if_not(text.begin() + pos, text.end(), IsPlain) - text.begin();
+        out.append(text, pos, plainEnd - pos);
+        pos = plainEnd;
+        if (pos == text.size()) break;
         const char c = text[pos];
         if (c == '\r' || c == '\n') {
             // CR LF, CR or LF: one paragraph mark.
@@ -72,8 +82,9 @@ std::string WriteRtf(const Report& report) {
     std::size_t textSize = 0;
     for (const auto& run : report) textSize += run.text.size();
     out.reserve(256 + textSize + textSize / 8 + report.size() * 16);
-    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"
-           "{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}}\r\n{\\colortbl ;";
+    out +=
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"
+        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}}\r\n{\\colortbl ;";
     for (const auto& c : colors) {
         out += "\\red" + std::to_string(c.r) + "\\green" + std::to_string(c.g) + "\\blue" +
                std::to_string(c.b) + ";";

@@ -37,18 +37,18 @@ const std::array<TarotCard, 9> kSephirahCards = {{
 }};
 
 const std::array<std::string_view, 12> kPathCardPictureKeys = {
-    "Death",       "Justice",   "Strength",    "Temperance", "The Chariot",    "The Devil",
-    "The Emperor", "The Hermit", "The Hierophant", "The Lovers", "The Moon", "The Star"};
+    "Death",       "Justice",    "Strength",       "Temperance", "The Chariot", "The Devil",
+    "The Emperor", "The Hermit", "The Hierophant", "The Lovers", "The Moon",    "The Star"};
 
 const std::array<std::string_view, 11> kSephirahPictureKeys = {
-    "The Aces",       "The Eights",     "3The Fives.jpg",   "4The Fours.jpg",
-    "5The Kings.jpg", "6The Nines.jpg", "7The Pages.jpg",   "8The Queens.jpg",
+    "The Aces",         "The Eights",      "3The Fives.jpg", "4The Fours.jpg",
+    "5The Kings.jpg",   "6The Nines.jpg",  "7The Pages.jpg", "8The Queens.jpg",
     "9The Sevens1.jpg", "10The Sixes.jpg", "11The Tens.jpg"};
 
 const std::array<std::string_view, 11> kSephirahPictureCards = {
-    "Ace of Cups",  "Eight of Cups", "Five of Swords", "Four of Cups",
-    "King of Wands", "Nine of Pentacles", "Page of Cups", "Queen of Cups",
-    "Seven of Cups", "Six of Cups", "Ten of Cups"};
+    "Ace of Cups",   "Eight of Cups",     "Five of Swords", "Four of Cups",
+    "King of Wands", "Nine of Pentacles", "Page of Cups",   "Queen of Cups",
+    "Seven of Cups", "Six of Cups",       "Ten of Cups"};
 
 const TarotCard& PathCardFor(const TreePath& path) {
     return kPathCards[static_cast<std::size_t>(path.sign)];

@@ -3,7 +3,9 @@
 namespace sefirune::treeoflife {
 namespace {
 
-constexpr bool IsThirtyDayMonth(int m) { return m == 3 || m == 5 || m == 8 || m == 10; }
+constexpr bool IsThirtyDayMonth(int m) {
+    return m == 3 || m == 5 || m == 8 || m == 10;
+}
 
 }  // namespace
 
@@ -33,9 +35,13 @@ std::optional<SunSign> SunSignForDate(std::int16_t monthIndex, std::int16_t dayI
     return std::nullopt;
 }
 
-const SunSignInfo& SignInfo(SunSign sign) { return kSunSigns[static_cast<std::size_t>(sign)]; }
+const SunSignInfo& SignInfo(SunSign sign) {
+    return kSunSigns[static_cast<std::size_t>(sign)];
+}
 
-const TreePath& PathFor(SunSign sign) { return kTreePaths[static_cast<std::size_t>(sign)]; }
+const TreePath& PathFor(SunSign sign) {
+    return kTreePaths[static_cast<std::size_t>(sign)];
+}
 
 const Sephirah* SephirahByNumber(int number) {
     if (number < 1 || number > 10) return nullptr;
@@ -61,8 +67,12 @@ const TreeLine* LineByName(std::string_view name) {
     return nullptr;
 }
 
-const Sephirah& UpperSphere(const TreePath& path) { return *SephirahByNumber(path.upperSphere); }
+const Sephirah& UpperSphere(const TreePath& path) {
+    return *SephirahByNumber(path.upperSphere);
+}
 
-const Sephirah& LowerSphere(const TreePath& path) { return *SephirahByNumber(path.lowerSphere); }
+const Sephirah& LowerSphere(const TreePath& path) {
+    return *SephirahByNumber(path.lowerSphere);
+}
 
 }  // namespace sefirune::treeoflife

@@ -11,8 +11,18 @@
 namespace sefirune::treeoflife {
 
 enum class SunSign : std::uint8_t {
-    Aries, Taurus, Gemini, Cancer, Leo, Virgo, Libra, Scorpio, Sagittarius, Capricorn,
-    Aquarius, Pisces
+    Aries,
+    Taurus,
+    Gemini,
+    Cancer,
+    Leo,
+    Virgo,
+    Libra,
+    Scorpio,
+    Sagittarius,
+    Capricorn,
+    Aquarius,
+    Pisces
 };
 inline constexpr std::size_t kSignCount = 12;
 
@@ -101,9 +111,9 @@ inline constexpr Rgb HighlightColor = {236, 28, 210};
 inline constexpr int kDaatDiagramIndex = 10;
 
 // The tables, constant for the life of the process.
-extern const std::array<SunSignInfo, kSignCount> kSunSigns;       // Aries .. Pisces
-extern const std::array<Sephirah, kSephirahCount> kSephiroth;     // in diagram order
-extern const std::array<TreePath, kSignCount> kTreePaths;         // in sun-sign order
+extern const std::array<SunSignInfo, kSignCount> kSunSigns;    // Aries .. Pisces
+extern const std::array<Sephirah, kSephirahCount> kSephiroth;  // in diagram order
+extern const std::array<TreePath, kSignCount> kTreePaths;      // in sun-sign order
 extern const std::array<TreeLine, kLineCount> kTreeLines;
 extern const std::array<SphereLayout, kSephirahCount> kSphereLayouts;  // in diagram order
 
