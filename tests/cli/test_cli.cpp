@@ -336,6 +336,12 @@ TEST_F(CliFiles, OpenTakesTheNameAsStoredAndChecksTheDateAgain) {
     EXPECT_EQ(missing.err, "Please Enter  Your Name !\n");
 }
 
+TEST_F(CliFiles, AnOverlongSavedNameIsCutToTheNameBoxLength) {
+    WriteFile(Path("long.kab"), SavedLines({std::string(80, 'Q'), "1", "May", "1980"}));
+    const auto json = RunJson({"open", Path("long.kab"), "--json"});
+    EXPECT_EQ(json["input"].toObject()["name"].toString(), QString(60, 'Q'));
+}
+
 TEST_F(CliFiles, UnmatchedValuesKeepTheListsFirstEntries) {
     // "05" and "Sept" match no list entry: 1 January of the listed year, read as Capricorn.
     WriteFile(Path("odd.kab"), SavedLines({"ANNA", "05", "Sept", "1980", "ignored fifth"}));

@@ -2,6 +2,7 @@
 
 #include "common/calendar.h"
 #include "common/cp1252.h"
+#include "common/name_filter.h"
 #include "common/scramble.h"
 
 namespace sefirune {
@@ -70,7 +71,10 @@ ReadingFields RestoreReadingFields(const SavedReadingLines& saved, const Reading
                                    int firstYear, int lastYear) {
     ReadingFields fields = current;
     const auto value = [&saved](std::size_t i) { return UnscrambleText(saved.lines[i]); };
-    fields.name = Cp1252ToUtf8(value(0));
+    // The name box takes no more than any name box does.
+    std::string name = value(0);
+    if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+    fields.name = Cp1252ToUtf8(name);
     if (const auto day = MatchNumberItem(value(1), 1, 31)) fields.date.dayIndex = *day;
     if (const auto month = MonthIndexFromName(value(2))) fields.date.monthIndex = *month;
     if (const auto year = MatchNumberItem(value(3), firstYear, lastYear)) {

@@ -45,7 +45,7 @@ struct ReadingFields {
 };
 
 // What the input window's Open does with the lines: the name box gets the unscrambled first
-// line (unfiltered), and each list selects the entry equal to its unscrambled line; a value
+// line (unfiltered, cut to the boxes' 60 characters), and each list selects the entry equal to its unscrambled line; a value
 // that equals no entry leaves that list as it was.
 ReadingFields RestoreReadingFields(const SavedReadingLines& saved, const ReadingFields& current,
                                    int firstYear, int lastYear);
