@@ -1,0 +1,53 @@
+#pragma once
+// The suite's pictures, compiled into the program as resources. This is the one place that knows
+// which picture stands at which 1-based position of the card and stone lists, and where the
+// interface pictures are. Pixmaps, cursors and icons need a QGuiApplication; the resource paths
+// and keys do not.
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+
+namespace sefirune::app {
+
+// The ordered picture lists of the readings: IMGPathsCard, IMGSephirothsOneCard,
+// IMGSephirothsTwoCard (the same eleven pictures as the one before) and IMGStone.
+enum class PictureList { PathsCard, SephirothsOneCard, SephirothsTwoCard, Stone };
+
+int PictureCount(PictureList list);  // 12, 11, 11, 12
+// The key stored with the picture at a 1-based position; empty outside 1..PictureCount.
+QString PictureKey(PictureList list, int position);
+// The picture's resource path (":/..."); empty outside 1..PictureCount.
+QString PictureResource(PictureList list, int position);
+// The picture itself; a null pixmap outside 1..PictureCount.
+QPixmap Picture(PictureList list, int position);
+
+// The interface pictures.
+enum class UiPicture {
+    PointingHand,     // 32 x 32, the hint picture and the spheres' pointer
+    ArrowUp,          // 20 x 20, collapses a panel
+    ArrowDown,        // 20 x 20, expands a panel
+    Icon32,           // the application icon, 32 x 32 (About window, window icons)
+    Icon48,           // 48 x 48
+    Icon256,          // 256 x 256 (desktop)
+    StartBackground,  // 900 x 600, backdrop of the start panel
+    StartTree,        // 240 x 330, the Tree of Life drawn for the start panel
+    StartPicture6,    // 200 x 80, the maker's badge (Picture6)
+    AstrologyEmblem,  // 48 x 48 each, beside the four readings' buttons
+    NumerologyEmblem,
+    TarotEmblem,
+    RunesEmblem,
+};
+QString UiPictureResource(UiPicture picture);
+QPixmap UiPixmap(UiPicture picture);
+
+// The pointing hand as the mouse pointer, its hot spot at the tip of the index finger.
+QPoint PointingHandHotSpot();
+QCursor PointingHandCursor();
+
+// The application icon in all its sizes, and the scalable drawing of it.
+QIcon ApplicationIcon();
+QString ApplicationIconSvgResource();
+
+}  // namespace sefirune::app

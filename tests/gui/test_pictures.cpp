@@ -1,0 +1,230 @@
+// The pictures shipped as resources: every list has its length, every picture loads through Qt
+// from the static library as an image of the right format and size, the stored keys are the
+// core's, and the interface pictures are what the windows expect.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <string_view>
+
+#include "app/pictures/pictures.h"
+#include "runes/runes.h"
+#include "tarot/tarot.h"
+
+namespace {
+
+using sefirune::app::PictureList;
+using sefirune::app::UiPicture;
+namespace app = sefirune::app;
+
+struct ListCase {
+    const char* name;
+    PictureList list;
+    int count;
+    QSize size;
+};
+
+const ListCase kLists[] = {
+    {"PathsCard", PictureList::PathsCard, 12, QSize(114, 150)},
+    {"SephirothsOneCard", PictureList::SephirothsOneCard, 11, QSize(114, 150)},
+    {"SephirothsTwoCard", PictureList::SephirothsTwoCard, 11, QSize(114, 150)},
+    {"Stone", PictureList::Stone, 12, QSize(113, 151)},
+};
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QImage ReadImage(const QString& resource, QByteArray* format) {
+    QImageReader reader(resource);
+    *format = reader.format();
+    return reader.read();
+}
+
+// A drawn picture has many colours; a blank or flat placeholder has a handful.
+int DistinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+TEST(PictureLists, HaveTheirLengths) {
+    for (const ListCase& c : kLists) EXPECT_EQ(app::PictureCount(c.list), c.count) << c.name;
+}
+
+TEST(PictureLists, EveryPictureIsAJpegOfItsExactSize) {
+    for (const ListCase& c : kLists) {
+        for (int position = 1; position <= c.count; ++position) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << position);
+            const QString resource = app::PictureResource(c.list, position);
+            ASSERT_TRUE(resource.startsWith(QStringLiteral(":/")));
+            QByteArray format;
+            const QImage image = ReadImage(resource, &format);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(format, "jpeg");
+            EXPECT_EQ(image.size(), c.size);
+            EXPECT_GT(DistinctColours(image), 400);
+            EXPECT_EQ(app::Picture(c.list, position).size(), c.size);
+        }
+    }
+}
+
+TEST(PictureLists, NoTwoPositionsOfAListShareAPicture) {
+    for (const ListCase& c : kLists) {
+        QSet<QByteArray> contents;
+        for (int position = 1; position <= c.count; ++position) {
+            QFile file(app::PictureResource(c.list, position));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name << " " << position;
+            contents.insert(file.readAll());
+        }
+        EXPECT_EQ(contents.size(), c.count) << c.name;
+    }
+}
+
+TEST(PictureLists, BothSephirothListsShowTheSamePictures) {
+    for (int position = 1; position <= 11; ++position) {
+        const QImage one(app::PictureResource(PictureList::SephirothsOneCard, position));
+        const QImage two(app::PictureResource(PictureList::SephirothsTwoCard, position));
+        ASSERT_FALSE(one.isNull()) << position;
+        EXPECT_EQ(one, two) << position;
+        EXPECT_EQ(app::PictureKey(PictureList::SephirothsOneCard, position),
+                  app::PictureKey(PictureList::SephirothsTwoCard, position));
+    }
+}
+
+TEST(PictureKeys, AreTheCoreTables) {
+    for (std::size_t i = 0; i < sefirune::tarot::kPathCardPictureKeys.size(); ++i)
+        EXPECT_EQ(app::PictureKey(PictureList::PathsCard, static_cast<int>(i) + 1),
+                  Text(sefirune::tarot::kPathCardPictureKeys[i]));
+    for (std::size_t i = 0; i < sefirune::tarot::kSephirahPictureKeys.size(); ++i)
+        EXPECT_EQ(app::PictureKey(PictureList::SephirothsTwoCard, static_cast<int>(i) + 1),
+                  Text(sefirune::tarot::kSephirahPictureKeys[i]));
+    for (const sefirune::runes::RuneStone& stone : sefirune::runes::kRuneStones)
+        EXPECT_EQ(app::PictureKey(PictureList::Stone, stone.PictureIndex), Text(stone.PictureKey))
+            << stone.PictureIndex;
+}
+
+TEST(PictureKeys, KeepTheirStoredSpelling) {
+    const struct {
+        PictureList list;
+        int position;
+        const char* key;
+    } cases[] = {
+        {PictureList::PathsCard, 1, "Death"},
+        {PictureList::PathsCard, 12, "The Star"},
+        {PictureList::SephirothsOneCard, 1, "The Aces"},
+        {PictureList::SephirothsOneCard, 3, "3The Fives.jpg"},
+        {PictureList::SephirothsTwoCard, 9, "9The Sevens1.jpg"},
+        {PictureList::SephirothsTwoCard, 11, "11The Tens.jpg"},
+        {PictureList::Stone, 1, "nauthiz.jpg"},
+        {PictureList::Stone, 6, "ehwas.jpg"},
+        {PictureList::Stone, 10, "tiwas.jpg"},
+        {PictureList::Stone, 12, "dagaz.jpg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::PictureKey(c.list, c.position), QString::fromLatin1(c.key)) << c.key;
+}
+
+TEST(PictureLists, PositionsOutsideTheListGiveNothing) {
+    for (const ListCase& c : kLists) {
+        for (const int position : {0, -1, c.count + 1, 1000}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << position);
+            EXPECT_TRUE(app::PictureKey(c.list, position).isEmpty());
+            EXPECT_TRUE(app::PictureResource(c.list, position).isEmpty());
+            EXPECT_TRUE(app::Picture(c.list, position).isNull());
+        }
+    }
+}
+
+TEST(UiPictures, LoadAtTheirSizesAndFormats) {
+    const struct {
+        const char* name;
+        UiPicture picture;
+        QSize size;
+        const char* format;
+    } cases[] = {
+        {"PointingHand", UiPicture::PointingHand, QSize(32, 32), "png"},
+        {"ArrowUp", UiPicture::ArrowUp, QSize(20, 20), "png"},
+        {"ArrowDown", UiPicture::ArrowDown, QSize(20, 20), "png"},
+        {"Icon32", UiPicture::Icon32, QSize(32, 32), "png"},
+        {"Icon48", UiPicture::Icon48, QSize(48, 48), "png"},
+        {"Icon256", UiPicture::Icon256, QSize(256, 256), "png"},
+        {"StartBackground", UiPicture::StartBackground, QSize(900, 600), "jpeg"},
+        {"StartTree", UiPicture::StartTree, QSize(240, 330), "png"},
+        {"StartPicture6", UiPicture::StartPicture6, QSize(200, 80), "png"},
+        {"AstrologyEmblem", UiPicture::AstrologyEmblem, QSize(48, 48), "png"},
+        {"NumerologyEmblem", UiPicture::NumerologyEmblem, QSize(48, 48), "png"},
+        {"TarotEmblem", UiPicture::TarotEmblem, QSize(48, 48), "png"},
+        {"RunesEmblem", UiPicture::RunesEmblem, QSize(48, 48), "png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray format;
+        const QImage image = ReadImage(app::UiPictureResource(c.picture), &format);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(format, QByteArray(c.format));
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(app::UiPixmap(c.picture).size(), c.size);
+        // Pictures that sit on a panel of any colour keep a transparent surround.
+        if (format == "png") {
+            EXPECT_TRUE(image.hasAlphaChannel());
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        }
+    }
+}
+
+TEST(PointingHand, HotSpotIsTheFingertip) {
+    const QImage hand(app::UiPictureResource(UiPicture::PointingHand));
+    ASSERT_FALSE(hand.isNull());
+    const QPoint tip = app::PointingHandHotSpot();
+    ASSERT_TRUE(hand.rect().contains(tip));
+    EXPECT_GT(qAlpha(hand.pixel(tip)), 128) << "the hot spot lies on the hand";
+    for (int y = 0; y < tip.y(); ++y)
+        for (int x = 0; x < hand.width(); ++x)
+            EXPECT_EQ(qAlpha(hand.pixel(x, y)), 0) << "nothing of the hand above the fingertip";
+
+    const QCursor cursor = app::PointingHandCursor();
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.hotSpot(), tip);
+    EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+}
+
+TEST(ApplicationIcon, OffersTheAboutAndDesktopSizes) {
+    const QIcon icon = app::ApplicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+}
+
+TEST(ApplicationIcon, ScalableDrawingIsAnSvgDocument) {
+    QFile file(app::ApplicationIconSvgResource());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+    EXPECT_EQ(xml.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 256 256"));
+    int circles = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QStringLiteral("circle"))
+            ++circles;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GE(circles, 11) << "ten spheres and Da'at";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The pictures the generator makes: the tarot cards, the rune stones and the interface artwork.
+// Each function returns the finished image at its shipping size; main.cpp decides where it goes.
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace sefirune::art {
+
+inline constexpr int kCardWidth = 114;
+inline constexpr int kCardHeight = 150;
+// Every card scene is drawn in this logical area, the window in the middle of the card.
+inline constexpr int kSceneWidth = 96;
+inline constexpr int kSceneHeight = 100;
+inline constexpr int kStoneWidth = 113;
+inline constexpr int kStoneHeight = 151;
+
+enum class Suit { None, Cups, Swords, Wands, Pentacles };
+
+// What makes one card: its numeral (major arcana) or suit (minor arcana) and its scene.
+struct CardArt {
+    QString numeral;
+    Suit suit = Suit::None;
+    std::function<void(QPainter&)> scene;
+};
+
+// The art of a card by its name, or nothing for a card the generator cannot draw.
+std::optional<CardArt> MajorArcanaArt(std::string_view cardName);
+std::optional<CardArt> MinorArcanaArt(std::string_view cardName);
+
+// The finished card: frame, numeral or suit mark, scene and title.
+QImage RenderCard(const QString& title, const CardArt& art);
+
+// The stone of an Elder Futhark rune, or a null image for a name that is not one of the twelve.
+QImage RenderRuneStone(std::string_view runeName);
+// Paints a carved stone into any picture; false for an unknown rune.
+bool PaintCarvedStone(QPainter& p, std::string_view runeName, QPointF centre, double rx, double ry);
+
+// The interface pictures.
+QImage RenderPointingHand();  // 32 x 32, the fingertip at PointingHandHotSpot of the app
+QImage RenderArrow(bool up);  // 20 x 20
+QImage RenderIcon(int size);  // square, 32 pixels or more
+QByteArray IconSvg();
+QImage RenderStartBackground();  // 900 x 600
+QImage RenderStartTree();        // 240 x 330
+QImage RenderStartPicture6();    // 200 x 80, the maker's badge
+enum class Reading { Astrology, Numerology, Tarot, Runes };
+QImage RenderReadingEmblem(Reading reading);  // 48 x 48
+
+}  // namespace sefirune::art

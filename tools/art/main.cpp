@@ -1,0 +1,161 @@
+// sefirune-art: draws every picture of the suite and writes it into the data folder, together
+// with the resource file that compiles them into the program.
+//
+//   sefirune-art [output-folder] [--fonts folder]
+//
+// The output folder defaults to the source tree's data/. Running the generator again reproduces
+// the same files byte for byte.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QStringList>
+#include <cstdio>
+
+#include "app/pictures/picture_files.h"
+#include "art.h"
+#include "paint.h"
+#include "runes/runes.h"
+#include "tarot/tarot.h"
+
+namespace {
+
+using namespace sefirune;
+namespace files = sefirune::app::picture_files;
+
+constexpr int kJpegQuality = 92;
+
+// Writes pictures under one folder and remembers what went into the program's resources.
+class Output {
+  public:
+    explicit Output(QString folder) : folder_(std::move(folder)) {}
+
+    bool write(const QString& relativePath, const QImage& image) {
+        if (image.isNull()) return fail(relativePath, "nothing was drawn");
+        const QString path = folder_ + u'/' + relativePath;
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())) return fail(relativePath, "no folder");
+        const bool jpeg = relativePath.endsWith(QStringLiteral(".jpg"));
+        QImageWriter writer(path, jpeg ? "jpeg" : "png");
+        if (jpeg) writer.setQuality(kJpegQuality);
+        const QImage pixels =
+            image.convertToFormat(jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        if (!writer.write(pixels)) return fail(relativePath, writer.errorString().toUtf8());
+        resources_.append(relativePath);
+        std::printf("%-40s %dx%d\n", qPrintable(relativePath), image.width(), image.height());
+        return true;
+    }
+
+    bool writeText(const QString& relativePath, const QByteArray& text, bool resource) {
+        QFile file(folder_ + u'/' + relativePath);
+        if (!QDir().mkpath(QFileInfo(file).absolutePath()) ||
+            !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(text) != text.size())
+            return fail(relativePath, "cannot write");
+        if (resource) resources_.append(relativePath);
+        std::printf("%s\n", qPrintable(relativePath));
+        return true;
+    }
+
+    bool writeResourceFile() {
+        QByteArray qrc =
+            "<!DOCTYPE RCC>\n<!-- Written by tools/art (sefirune-art); do not edit. -->\n"
+            "<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+        for (const QString& file : resources_) qrc += "    <file>" + file.toUtf8() + "</file>\n";
+        qrc += "</qresource>\n</RCC>\n";
+        return writeText(QStringLiteral("pictures.qrc"), qrc, false);
+    }
+
+  private:
+    bool fail(const QString& relativePath, const QByteArray& why) {
+        std::fprintf(stderr, "sefirune-art: %s: %s\n", qPrintable(relativePath), why.constData());
+        return false;
+    }
+
+    QString folder_;
+    QStringList resources_;
+};
+
+bool WriteCards(Output& out) {
+    bool ok = true;
+    for (const std::string_view name : tarot::kPathCardPictureKeys) {
+        const auto art = art::MajorArcanaArt(name);
+        const QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        ok = (art && out.write(files::PathCardFile(name), art::RenderCard(title, *art))) && ok;
+        if (!art) std::fprintf(stderr, "sefirune-art: no art for %s\n", qPrintable(title));
+    }
+    for (const std::string_view name : tarot::kSephirahPictureCards) {
+        const auto art = art::MinorArcanaArt(name);
+        const QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        ok = (art && out.write(files::SephirahCardFile(name), art::RenderCard(title, *art))) && ok;
+        if (!art) std::fprintf(stderr, "sefirune-art: no art for %s\n", qPrintable(title));
+    }
+    return ok;
+}
+
+bool WriteStones(Output& out) {
+    bool ok = true;
+    for (const runes::RuneStone& stone : runes::kRuneStones)
+        ok = out.write(files::RuneStoneFile(stone.Name), art::RenderRuneStone(stone.Name)) && ok;
+    return ok;
+}
+
+bool WriteInterface(Output& out) {
+    auto name = [](const char* file) { return QString::fromLatin1(file); };
+    bool ok = true;
+    ok = out.write(name(files::kPointingHand), art::RenderPointingHand()) && ok;
+    ok = out.write(name(files::kArrowUp), art::RenderArrow(true)) && ok;
+    ok = out.write(name(files::kArrowDown), art::RenderArrow(false)) && ok;
+    ok = out.write(name(files::kIcon32), art::RenderIcon(32)) && ok;
+    ok = out.write(name(files::kIcon48), art::RenderIcon(48)) && ok;
+    ok = out.write(name(files::kIcon256), art::RenderIcon(256)) && ok;
+    ok = out.writeText(name(files::kIconSvg), art::IconSvg(), true) && ok;
+    ok = out.write(name(files::kStartBackground), art::RenderStartBackground()) && ok;
+    ok = out.write(name(files::kStartTree), art::RenderStartTree()) && ok;
+    ok = out.write(name(files::kStartPicture6), art::RenderStartPicture6()) && ok;
+    ok = out.write(name(files::kReadingAstrology),
+                   art::RenderReadingEmblem(art::Reading::Astrology)) &&
+         ok;
+    ok = out.write(name(files::kReadingNumerology),
+                   art::RenderReadingEmblem(art::Reading::Numerology)) &&
+         ok;
+    ok = out.write(name(files::kReadingTarot), art::RenderReadingEmblem(art::Reading::Tarot)) && ok;
+    ok = out.write(name(files::kReadingRunes), art::RenderReadingEmblem(art::Reading::Runes)) && ok;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Drawing needs no screen; the offscreen platform keeps the generator usable anywhere.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QString folder = QStringLiteral(SEFIRUNE_ART_DATA_DIR);
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--fonts") && i + 1 < args.size()) {
+            art::SetFontFolder(args[++i]);
+        } else if (args[i].startsWith(u'-')) {
+            std::fprintf(stderr, "usage: sefirune-art [output-folder] [--fonts folder]\n");
+            return 2;
+        } else {
+            folder = args[i];
+        }
+    }
+    for (const char* font :
+         {"DejaVuSerif-Bold.ttf", "DejaVuSerifCondensed-Bold.ttf", "DejaVuSans.ttf"}) {
+        if (art::FontFile(QString::fromLatin1(font)).isEmpty()) {
+            std::fprintf(stderr, "sefirune-art: font %s not found (Debian: fonts-dejavu-core)\n",
+                         font);
+            return 1;
+        }
+    }
+
+    Output out(QDir(folder).absolutePath());
+    bool ok = WriteCards(out);
+    ok = WriteStones(out) && ok;
+    ok = WriteInterface(out) && ok;
+    ok = out.writeResourceFile() && ok;
+    return ok ? 0 : 1;
+}
