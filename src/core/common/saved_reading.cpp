@@ -36,33 +36,63 @@ bool HasSavedReadingSuffix(std::string_view path, std::string_view suffix) {
     return path.size() >= suffix.size() && path.substr(path.size() - suffix.size()) == suffix;
 }
 
-SavedReadingLines ReadSavedReadingLines(std::istream& in) {
-    SavedReadingLines result;
-    std::streambuf* buf = in.rdbuf();
-    if (!in.good() || buf == nullptr) return result;
-    using Traits = std::char_traits<char>;
+namespace {
+
+using Traits = std::char_traits<char>;
+
+// Takes a line end (CR LF, CR or LF) if one comes next.
+bool TakeLineEnd(std::streambuf& buf) {
+    const auto ch = buf.sgetc();
+    if (ch == '\n') {
+        buf.sbumpc();
+        return true;
+    }
+    if (ch == '\r') {
+        buf.sbumpc();
+        if (Traits::eq_int_type(buf.sgetc(), '\n')) buf.sbumpc();
+        return true;
+    }
+    return false;
+}
+
+void ReadLines(std::streambuf& buf, SavedReadingLines& result) {
     while (result.count < kSavedReadingMaxLines) {
         std::string& line = result.lines[result.count];
         bool ended = false;
         bool sawAnything = false;
         while (line.size() < kSavedReadingMaxLineBytes) {
-            const auto ch = buf->sbumpc();
+            if (TakeLineEnd(buf)) {
+                ended = sawAnything = true;
+                break;
+            }
+            const auto ch = buf.sbumpc();
             if (Traits::eq_int_type(ch, Traits::eof())) break;
             sawAnything = true;
-            if (ch == '\n') {
-                ended = true;
-                break;
-            }
-            if (ch == '\r') {
-                if (Traits::eq_int_type(buf->sgetc(), '\n')) buf->sbumpc();
-                ended = true;
-                break;
-            }
             line.push_back(Traits::to_char_type(ch));
         }
         if (!sawAnything) break;
         ++result.count;
-        if (!ended && line.size() < kSavedReadingMaxLineBytes) break;  // end of the file
+        if (line.size() == kSavedReadingMaxLineBytes) {
+            TakeLineEnd(buf);  // a full-length line may still be followed by its own line end
+            continue;
+        }
+        if (!ended) break;  // the end of the file
+    }
+}
+
+}  // namespace
+
+SavedReadingLines ReadSavedReadingLines(std::istream& in) {
+    SavedReadingLines result;
+    std::streambuf* buf = in.rdbuf();
+    if (!in.good() || buf == nullptr) return result;
+    try {
+        ReadLines(*buf, result);
+    } catch (const std::exception&) {
+        // A file that fails part-way (a folder, a broken disk) gives what was read before.
+        if (result.count < kSavedReadingMaxLines && !result.lines[result.count].empty()) {
+            ++result.count;
+        }
     }
     return result;
 }

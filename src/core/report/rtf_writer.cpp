@@ -20,8 +20,10 @@ void AppendHexEscape(std::string& out, unsigned char byte) {
 
 void AppendUnicodeEscape(std::string& out, char32_t cp) {
     const auto unit = [&out](unsigned value) {
-        // RTF writes UTF-16 units as signed 16-bit numbers, then a '?' for older readers.
-        out += "\\u" + std::to_string(static_cast<int>(static_cast<std::int16_t>(value))) + "?";
+        // RTF writes UTF-16 units as signed 16-bit numbers, then a stand-in for older readers,
+        // itself escaped so that no reader takes it as part of the next word.
+        out += "\\u" + std::to_string(static_cast<int>(static_cast<std::int16_t>(value))) +
+               "\\'3f";
     };
     if (cp > 0xFFFF) {
         const char32_t v = cp - 0x10000;

@@ -1,0 +1,557 @@
+// The RTF writer: escapes, bold and colour, read back by a small reader of our own and by a
+// real one (unrtf).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "common/cp1252.h"
+#include "common/site_config.h"
+#include "numerology/numerology.h"
+#include "report/reading_reports.h"
+#include "report/report.h"
+#include "report/rtf_writer.h"
+#include "tarot/tarot.h"
+
+namespace {
+
+namespace report = sefirune::report;
+using report::Report;
+using sefirune::Rgb;
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kPurple{128, 0, 128};
+constexpr Rgb kNavy{0, 0, 128};
+
+// One character of a document with its style. Line breaks are '\n'.
+struct Styled {
+    char32_t cp;
+    bool bold;
+    Rgb color;
+};
+
+// The report's characters with their runs' styles; CR LF, CR and LF each count as one break.
+std::vector<Styled> StyledCharacters(const Report& rep) {
+    std::vector<Styled> out;
+    for (const auto& run : rep) {
+        std::size_t pos = 0;
+        while (pos < run.text.size()) {
+            const char c = run.text[pos];
+            if (c == '\r' || c == '\n') {
+                pos +=
+                    (c == '\r' && pos + 1 < run.text.size() && run.text[pos + 1] == '\n') ? 2 : 1;
+                out.push_back({U'\n', run.bold, run.color});
+                continue;
+            }
+            out.push_back({sefirune::NextCodePoint(run.text, pos), run.bold, run.color});
+        }
+    }
+    return out;
+}
+
+std::string Utf8(const std::vector<Styled>& chars) {
+    std::string s;
+    for (const auto& c : chars) sefirune::AppendUtf8(s, c.cp);
+    return s;
+}
+
+// ---- A small RTF reader: groups, \b, \cf, \par, \tab, \'hh, \uN and the colour table ----
+
+struct RtfReadResult {
+    std::vector<Styled> chars;
+    std::vector<Rgb> colors;  // index 0 is the automatic colour
+    bool balanced = true;
+};
+
+RtfReadResult ReadRtf(std::string_view doc) {
+    RtfReadResult out;
+    struct State {
+        bool bold = false;
+        int color = 0;
+        bool skip = false;  // a destination whose text is not document text
+        bool colorTable = false;
+    };
+    std::vector<State> stack{State{}};
+    Rgb pending{};
+    int skipAfterUnicode = 0;
+    char32_t highSurrogate = 0;  // 0: none pending
+    const auto emit = [&](char32_t cp) {
+        State& s = stack.back();
+        if (s.skip) return;
+        if (skipAfterUnicode > 0) {
+            --skipAfterUnicode;
+            return;
+        }
+        const Rgb color = s.color < static_cast<int>(out.colors.size())
+                              ? out.colors[static_cast<std::size_t>(s.color)]
+                              : Rgb{1, 2, 3};
+        out.chars.push_back({cp, s.bold, color});
+    };
+    std::size_t i = 0;
+    while (i < doc.size()) {
+        const char c = doc[i];
+        if (c == '{') {
+            stack.push_back(stack.back());
+            ++i;
+            continue;
+        }
+        if (c == '}') {
+            if (stack.size() <= 1)
+                out.balanced = false;
+            else
+                stack.pop_back();
+            ++i;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c != '\\') {
+            if (stack.back().colorTable && c == ';') {
+                out.colors.push_back(pending);
+                pending = {};
+            } else {
+                emit(static_cast<unsigned char>(c));
+            }
+            ++i;
+            continue;
+        }
+        // A control word, symbol or escape.
+        ++i;
+        if (i >= doc.size()) break;
+        const char k = doc[i];
+        if (k == '\\' || k == '{' || k == '}') {
+            emit(static_cast<unsigned char>(k));
+            ++i;
+            continue;
+        }
+        if (k == '\'') {
+            const auto byte = static_cast<unsigned char>(
+                std::stoi(std::string(doc.substr(i + 1, 2)), nullptr, 16));
+            emit(sefirune::Cp1252ToCodePoint(byte));
+            i += 3;
+            continue;
+        }
+        if (k == '*') {
+            stack.back().skip = true;
+            ++i;
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(k))) {
+            ++i;  // another control symbol: nothing the writer needs
+            continue;
+        }
+        std::size_t start = i;
+        while (i < doc.size() && std::isalpha(static_cast<unsigned char>(doc[i]))) ++i;
+        const std::string word(doc.substr(start, i - start));
+        std::optional<int> param;
+        start = i;
+        if (i < doc.size() && (doc[i] == '-' || std::isdigit(static_cast<unsigned char>(doc[i])))) {
+            ++i;
+            while (i < doc.size() && std::isdigit(static_cast<unsigned char>(doc[i]))) ++i;
+            param = std::stoi(std::string(doc.substr(start, i - start)));
+        }
+        if (i < doc.size() && doc[i] == ' ') ++i;  // the delimiter belongs to the word
+        State& s = stack.back();
+        if (word == "fonttbl")
+            s.skip = true;
+        else if (word == "colortbl") {
+            s.skip = true;
+            s.colorTable = true;
+        } else if (word == "red")
+            pending.r = static_cast<std::uint8_t>(param.value_or(0));
+        else if (word == "green")
+            pending.g = static_cast<std::uint8_t>(param.value_or(0));
+        else if (word == "blue")
+            pending.b = static_cast<std::uint8_t>(param.value_or(0));
+        else if (word == "b")
+            s.bold = param.value_or(1) != 0;
+        else if (word == "cf")
+            s.color = param.value_or(0);
+        else if (word == "par" || word == "line")
+            emit(U'\n');
+        else if (word == "tab")
+            emit(U'\t');
+        else if (word == "plain")
+            s.bold = false;
+        else if (word == "u" && param) {
+            const char32_t unit = static_cast<char32_t>(*param < 0 ? *param + 65536 : *param);
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                highSurrogate = unit;
+            } else if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate != 0) {
+                emit(0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+                highSurrogate = 0;
+            } else {
+                emit(unit);
+            }
+            skipAfterUnicode = 1;  // \uc1
+        }
+    }
+    if (stack.size() != 1) out.balanced = false;
+    return out;
+}
+
+void ExpectSameStyledText(const std::vector<Styled>& actual, const std::vector<Styled>& expected) {
+    ASSERT_EQ(Utf8(actual), Utf8(expected));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i].cp == U'\n') continue;  // a break's own style does not show
+        EXPECT_EQ(actual[i].bold, expected[i].bold) << "character " << i;
+        EXPECT_EQ(actual[i].color, expected[i].color) << "character " << i;
+    }
+}
+
+Report SampleReport() {
+    Report rep;
+    report::AppendRun(rep, "Title\r\n\r\n", true, kRed);
+    report::AppendRun(rep, "Name :- ", true, kBlack);
+    report::AppendRun(rep,
+                      "Ren\xC3\xA9"
+                      "e {x} C:\\dir \\par \\b0 }{\r\n\r\n",
+                      false, kPurple);
+    report::AppendRun(rep, "Lucky Number :-7", true, kNavy);
+    report::AppendRun(rep, "\r\nsame colour again\r\n", false, kPurple);
+    report::AppendRun(rep, "bold purple", true, kPurple);
+    return rep;
+}
+
+// Every printable Windows-1252 character, optionally each followed by a blank.
+std::string AllCp1252AsUtf8(bool spaced = false) {
+    std::string bytes;
+    for (int b = 32; b < 256; ++b) {
+        if (b == 127 || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
+        bytes.push_back(static_cast<char>(b));
+        if (spaced) bytes.push_back(' ');
+    }
+    return sefirune::Cp1252ToUtf8(bytes);
+}
+
+// ---- The writer's markup ----
+
+TEST(WriteRtf, IsOneBalancedRtfGroup) {
+    const auto doc = report::WriteRtf(SampleReport());
+    EXPECT_EQ(doc.rfind("{\\rtf1", 0), 0u);
+    EXPECT_TRUE(ReadRtf(doc).balanced);
+    const auto last = doc.find_last_not_of("\r\n");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(doc[last], '}');
+}
+
+struct EscapeCase {
+    const char* label;
+    std::string text;
+    std::string markup;
+
+    friend void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class EscapeCases : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeCases, TextGoesOutEscaped) {
+    Report rep;
+    report::AppendRun(rep, "<" + GetParam().text + ">", false, kBlack);
+    const auto doc = report::WriteRtf(rep);
+    EXPECT_NE(doc.find("<" + GetParam().markup + ">"), std::string::npos) << doc;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EscapeCases,
+                         testing::Values(EscapeCase{"backslash", "a\\b", "a\\\\b"},
+                                         EscapeCase{"braces", "{x}", "\\{x\\}"},
+                                         EscapeCase{"e_acute", "\xC3\xA9", "\\'e9"},
+                                         EscapeCase{"euro", "\xE2\x82\xAC", "\\'80"},
+                                         EscapeCase{"nbsp", "\xC2\xA0", "\\'a0"},
+                                         EscapeCase{"y_diaeresis", "\xC3\xBF", "\\'ff"}),
+                         [](const auto& tp) { return std::string(tp.param.label); });
+
+// Outside the code page: a Unicode escape (UTF-16 units as signed numbers) and one stand-in.
+TEST(WriteRtf, CharactersOutsideTheCodePageGoOutAsUnicodeEscapes) {
+    Report rep;
+    report::AppendRun(rep, "Ma\xC4\x81ori \xF0\x9F\x98\x80 name", false, kBlack);
+    const auto doc = report::WriteRtf(rep);
+    EXPECT_NE(doc.find("Ma\\u257"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("\\u-10179"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("\\u-8704"), std::string::npos) << doc;
+    EXPECT_EQ(Utf8(ReadRtf(doc).chars), "Ma\xC4\x81ori \xF0\x9F\x98\x80 name");
+}
+
+TEST(WriteRtf, LineBreaksBecomeParagraphMarks) {
+    Report rep;
+    report::AppendRun(rep, "a\r\nb\nc\rd\r\n\r\n", false, kBlack);
+    const auto doc = report::WriteRtf(rep);
+    const auto read = ReadRtf(doc);
+    EXPECT_EQ(Utf8(read.chars), "a\nb\nc\nd\n\n");
+    EXPECT_EQ(doc.find("a\r\nb"), std::string::npos);
+    EXPECT_NE(doc.find("a\\par"), std::string::npos);
+}
+
+TEST(WriteRtf, NoRawByteAbove127) {
+    Report rep;
+    report::AppendRun(rep, AllCp1252AsUtf8(), true, kRed);
+    report::AppendRun(rep, "\xC4\x81\xF0\x9F\x98\x80\xFF\xFE\xC3", false, kBlack);  // junk too
+    const auto doc = report::WriteRtf(rep);
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        ASSERT_LT(static_cast<unsigned char>(doc[i]), 128u) << "offset " << i;
+    }
+}
+
+TEST(WriteRtf, ColourTableHoldsEachRunColourOnce) {
+    const auto read = ReadRtf(report::WriteRtf(SampleReport()));
+    ASSERT_EQ(read.colors.size(), 5u);  // the automatic colour and four run colours
+    const std::vector<Rgb> runColors(read.colors.begin() + 1, read.colors.end());
+    for (const Rgb c : {kRed, kBlack, kPurple, kNavy}) {
+        EXPECT_EQ(std::count(runColors.begin(), runColors.end(), c), 1);
+    }
+}
+
+TEST(WriteRtf, BoldAndColourControlWords) {
+    const auto doc = report::WriteRtf(SampleReport());
+    EXPECT_NE(doc.find("\\b "), std::string::npos);
+    EXPECT_NE(doc.find("\\b0"), std::string::npos);
+    EXPECT_NE(doc.find("\\cf"), std::string::npos);
+    EXPECT_NE(doc.find("\\red128\\green0\\blue128;"), std::string::npos);
+}
+
+struct NamedReport {
+    std::string name;
+    Report report;
+
+    friend void PrintTo(const NamedReport& r, std::ostream* os) { *os << r.name; }
+};
+
+// Every report, written and read back, keeps each character's text, bold and colour. The
+// characters of the last sample are spaced because unrtf loses the styling inside a word of
+// several hundred characters.
+std::vector<NamedReport> Reports() {
+    namespace num = sefirune::numerology;
+    const auto result = num::ComputeNumerology({"JOHN", "", "SMITH", 21, "March", 1975, 14});
+    const sefirune::ReadingInput hostile{
+        "Ren\xC3\xA9"
+        "e {\\par} \\b0 \xE2\x82\xAC",
+        12, "March", 1980};
+    Report all;
+    report::AppendRun(all, AllCp1252AsUtf8(true), false, kBlack);
+    report::AppendRun(all, "\r\n" + AllCp1252AsUtf8(true), true, kNavy);
+    return {
+        {"numerology", report::BuildNumerologyReport(result, num::DescribeResult(result))},
+        {"astrology_aries",
+         report::BuildAstrologyReport(
+             {"JOHN SMITH", 21, "March", 1975},
+             sefirune::astrology::BuildAstrologyReading(sefirune::treeoflife::SunSign::Aries))},
+        {"tarot_pisces_hostile_name",
+         report::BuildTarotReport(
+             hostile, sefirune::tarot::BuildTarotReading(sefirune::treeoflife::SunSign::Pisces))},
+        {"every_cp1252_character", all},
+        {"sample", SampleReport()},
+    };
+}
+
+class RtfRoundTrip : public testing::TestWithParam<NamedReport> {};
+
+TEST_P(RtfRoundTrip, OwnReaderGetsTextBoldAndColourBack) {
+    const auto& rep = GetParam().report;
+    const auto read = ReadRtf(report::WriteRtf(rep));
+    EXPECT_TRUE(read.balanced);
+    ExpectSameStyledText(read.chars, StyledCharacters(rep));
+}
+
+// ---- Round trip through unrtf ----
+
+std::optional<std::string> RunCommand(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string output;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    if (status != 0) return std::nullopt;
+    return output;
+}
+
+bool UnrtfAvailable() {
+    return std::system("command -v unrtf >/dev/null 2>&1") == 0;
+}
+
+// The HTML entities unrtf writes for the Windows-1252 characters.
+const std::map<std::string, char32_t>& Entities() {
+    static const std::map<std::string, char32_t> table = [] {
+        std::map<std::string, char32_t> t = {
+            {"amp", U'&'},     {"lt", U'<'},       {"gt", U'>'},       {"quot", U'"'},
+            {"apos", U'\''},   {"euro", 0x20AC},   {"sbquo", 0x201A},  {"fnof", 0x0192},
+            {"bdquo", 0x201E}, {"hellip", 0x2026}, {"dagger", 0x2020}, {"Dagger", 0x2021},
+            {"circ", 0x02C6},  {"permil", 0x2030}, {"Scaron", 0x0160}, {"lsaquo", 0x2039},
+            {"OElig", 0x0152}, {"lsquo", 0x2018},  {"rsquo", 0x2019},  {"ldquo", 0x201C},
+            {"rdquo", 0x201D}, {"bull", 0x2022},   {"ndash", 0x2013},  {"mdash", 0x2014},
+            {"tilde", 0x02DC}, {"trade", 0x2122},  {"scaron", 0x0161}, {"rsaquo", 0x203A},
+            {"oelig", 0x0153}, {"Yuml", 0x0178}};
+        // U+00A0..U+00FF in code-point order.
+        const char* latin1[] = {
+            "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",
+            "uml",    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",
+            "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",  "para",   "middot",
+            "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest",
+            "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
+            "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",
+            "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",
+            "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",
+            "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
+            "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
+            "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
+            "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
+        for (char32_t cp = 0xA0; cp <= 0xFF; ++cp) t[latin1[cp - 0xA0]] = cp;
+        return t;
+    }();
+    return table;
+}
+
+std::optional<Rgb> ParseHexColor(std::string_view tag) {
+    const auto at = tag.find("color=\"#");
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string hex(tag.substr(at + 8, 6));
+    const unsigned long v = std::stoul(hex, nullptr, 16);
+    return Rgb{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+               static_cast<std::uint8_t>(v)};
+}
+
+// The body of unrtf's HTML as styled characters: <b> for bold, <font color> for colour,
+// <br> for a line break, entities decoded.
+std::vector<Styled> ReadUnrtfHtml(std::string_view html, std::string& problem) {
+    std::vector<Styled> out;
+    const auto begin = html.find("<body>");
+    const auto end = html.rfind("</body>");
+    if (begin == std::string_view::npos || end == std::string_view::npos) {
+        problem = "no <body> in unrtf's output";
+        return out;
+    }
+    const std::string_view body = html.substr(begin + 6, end - begin - 6);
+    int boldDepth = 0;
+    std::vector<Rgb> colors{Rgb{1, 2, 3}};  // no colour set
+    std::size_t i = 0;
+    const auto emit = [&](char32_t cp) { out.push_back({cp, boldDepth > 0, colors.back()}); };
+    while (i < body.size()) {
+        const char c = body[i];
+        if (c == '<') {
+            const auto close = body.find('>', i);
+            const std::string_view tag = body.substr(i + 1, close - i - 1);
+            i = close + 1;
+            if (tag == "b")
+                ++boldDepth;
+            else if (tag == "/b")
+                --boldDepth;
+            else if (tag.rfind("font", 0) == 0)
+                colors.push_back(ParseHexColor(tag).value_or(colors.back()));
+            else if (tag == "/font" && colors.size() > 1)
+                colors.pop_back();
+            else if (tag == "br" || tag == "br/" || tag == "br /")
+                emit(U'\n');
+            continue;
+        }
+        if (c == '&') {
+            const auto semi = body.find(';', i);
+            const std::string name(body.substr(i + 1, semi - i - 1));
+            i = semi + 1;
+            if (!name.empty() && name[0] == '#') {
+                emit(static_cast<char32_t>(std::stoul(name.substr(1))));
+            } else if (const auto it = Entities().find(name); it != Entities().end()) {
+                emit(it->second);
+            } else {
+                problem = "unknown entity &" + name + ";";
+            }
+            continue;
+        }
+        if (c == '\n' || c == '\r') {
+            ++i;
+            emit(U' ');  // a wrapped line reads as a blank
+            continue;
+        }
+        emit(sefirune::NextCodePoint(body, i));
+    }
+    return out;
+}
+
+// unrtf turns every run of blanks into one; compare both sides that way, and drop blanks
+// next to line breaks.
+std::vector<Styled> CollapseBlanks(const std::vector<Styled>& chars) {
+    std::vector<Styled> out;
+    for (const auto& c : chars) {
+        if (c.cp == U' ') {
+            if (!out.empty() && (out.back().cp == U' ' || out.back().cp == U'\n')) continue;
+            if (out.empty()) continue;
+        }
+        if (c.cp == U'\n' && !out.empty() && out.back().cp == U' ') out.pop_back();
+        out.push_back(c);
+    }
+    while (!out.empty() && (out.back().cp == U' ' || out.back().cp == U'\n')) out.pop_back();
+    return out;
+}
+
+// The unrtf tests skip, with a clear message, on a machine without unrtf.
+class UnrtfTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!UnrtfAvailable()) {
+            GTEST_SKIP() << "unrtf is not on PATH (Debian package unrtf; ./test.sh installs it)";
+        }
+    }
+
+    // unrtf's HTML for the report, through a temporary file of this process.
+    static std::optional<std::string> UnrtfHtml(const Report& rep, const std::string& tag) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("sefirune-core-" + tag + "-" + std::to_string(::getpid()) + ".rtf");
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << report::WriteRtf(rep);
+        }
+        auto html = RunCommand("unrtf --html '" + path.string() + "' 2>/dev/null");
+        std::filesystem::remove(path);
+        return html;
+    }
+};
+
+class UnrtfRoundTrip : public UnrtfTest, public testing::WithParamInterface<NamedReport> {};
+
+TEST_P(UnrtfRoundTrip, RealReaderShowsTheSameTextBoldAndColours) {
+    const auto& rep = GetParam().report;
+    const auto html = UnrtfHtml(rep, GetParam().name);
+    ASSERT_TRUE(html.has_value()) << "unrtf failed";
+    std::string problem;
+    const auto actual = CollapseBlanks(ReadUnrtfHtml(*html, problem));
+    EXPECT_EQ(problem, "");
+    SCOPED_TRACE(html->substr(0, 3000));
+    ExpectSameStyledText(actual, CollapseBlanks(StyledCharacters(rep)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, RtfRoundTrip, testing::ValuesIn(Reports()),
+                         [](const auto& tp) { return tp.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reports, UnrtfRoundTrip, testing::ValuesIn(Reports()),
+                         [](const auto& tp) { return tp.param.name; });
+
+class UnrtfEdge : public UnrtfTest {};
+
+// A character outside the code page goes out as a Unicode escape with a stand-in character;
+// the real reader must still see the text that follows it.
+TEST_F(UnrtfEdge, TextAfterAUnicodeEscapeSurvives) {
+    Report rep;
+    report::AppendRun(rep, "Ma\xC4\x81ori name", false, kBlack);
+    const auto html = UnrtfHtml(rep, "unicode");
+    ASSERT_TRUE(html.has_value()) << "unrtf failed";
+    std::string problem;
+    EXPECT_EQ(Utf8(CollapseBlanks(ReadUnrtfHtml(*html, problem))), "Ma\xC4\x81ori name") << *html;
+}
+
+}  // namespace
