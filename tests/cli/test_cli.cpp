@@ -331,9 +331,13 @@ TEST_F(CliFiles, OpenTakesTheNameAsStoredAndChecksTheDateAgain) {
         EXPECT_EQ(outcome.err, c.message + "\n");
         EXPECT_TRUE(outcome.out.isEmpty());
     }
-    const auto missing = RunCli({"open", Path("missing.kat")});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Please Enter  Your Name !\n");
+    // A missing file and a folder in its place read as no lines at all.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.kab"));
+    for (const QString& unreadable : {Path("missing.kat"), Path("folder.kab")}) {
+        const auto outcome = RunCli({"open", unreadable});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "Please Enter  Your Name !\n");
+    }
 }
 
 TEST_F(CliFiles, AnOverlongSavedNameIsCutToTheNameBoxLength) {
