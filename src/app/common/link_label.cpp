@@ -1,0 +1,80 @@
+#include "app/common/link_label.h"
+
+#include <QMouseEvent>
+
+#include "app/common/controls.h"
+#include "app/common/web_links.h"
+#include "app/pictures/pictures.h"
+
+namespace sefirune::app {
+
+LinkLabel::LinkLabel(const QString& objectName, const QString& text, WebPage page,
+                     platform::Platform& platform, QWidget* parent)
+    : QLabel(text, parent) {
+    NameControl(this, objectName, text);
+    setAccessibleDescription(QString::fromStdString(WebPageAddress(page)));
+    setCursor(PointingHandCursor());
+    setWordWrap(true);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
+    setPalette(colours);
+    connect(this, &LinkLabel::clicked, this, [&platform, page] { OpenWebPage(platform, page); });
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+namespace {
+
+void StyleAsBand(QLabel* band) {
+    band->setAutoFillBackground(true);
+    QPalette colours = band->palette();
+    colours.setColor(QPalette::Window, QColor(0x3a, 0x1f, 0x5c));
+    colours.setColor(QPalette::WindowText, QColor(0xff, 0xe8, 0x9c));
+    band->setPalette(colours);
+    band->setAlignment(Qt::AlignCenter);
+    band->setMargin(4);
+    QFont plain = band->font();
+    plain.setUnderline(false);
+    plain.setPointSizeF(plain.pointSizeF() * 0.92);
+    band->setFont(plain);
+}
+
+}  // namespace
+
+LinkLabel* DiscussionBoardBand(platform::Platform& platform, QWidget* parent) {
+    auto* band = new LinkLabel(
+        QStringLiteral("Label61"),
+        QStringLiteral("The Most Popular Online Mystic Discussion Board. Best Resource For "
+                       "Everything Mystic. Visit ") +
+            QString::fromStdString(WebPageAddress(WebPage::Home)) + QStringLiteral(" Now"),
+        WebPage::Home, platform, parent);
+    StyleAsBand(band);
+    return band;
+}
+
+LinkLabel* HomeBusinessBand(platform::Platform& platform, QWidget* parent) {
+    auto* band = new LinkLabel(QStringLiteral("lblHomeBusiness"), QLatin1String(kHomeBusinessText),
+                               WebPage::BrandingOffer, platform, parent);
+    StyleAsBand(band);
+    return band;
+}
+
+}  // namespace sefirune::app

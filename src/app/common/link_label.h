@@ -1,0 +1,40 @@
+#pragma once
+// A label that opens one of the maker's web pages when clicked, with the pointing-hand
+// pointer while the mouse is over it.
+#include <QLabel>
+
+#include "common/web_pages.h"
+
+namespace sefirune::platform {
+class Platform;
+}
+
+namespace sefirune::app {
+
+class LinkLabel final : public QLabel {
+    Q_OBJECT
+  public:
+    LinkLabel(const QString& objectName, const QString& text, WebPage page,
+              platform::Platform& platform, QWidget* parent);
+
+  signals:
+    void clicked();
+
+  protected:
+    // The press is taken so that the release comes back here.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The home-business line of the main, input, result and report windows.
+inline constexpr char kHomeBusinessText[] =
+    "Home Business Opportunity. Start your own Internet business and make money online. Get "
+    "this software fully branded for your website. Click here for more details.";
+
+// The two advertising bands of the input and result windows: the discussion-board line
+// (Label61) across the top, opening the home page, and the home-business line across the
+// bottom, opening the branding offer.
+LinkLabel* DiscussionBoardBand(platform::Platform& platform, QWidget* parent);
+LinkLabel* HomeBusinessBand(platform::Platform& platform, QWidget* parent);
+
+}  // namespace sefirune::app

@@ -1,0 +1,21 @@
+// zorvane-sefirune: the desktop suite. Everything happens in the window libraries; this
+// only gives them the real platform and runs the event loop.
+#include <QApplication>
+
+#include "app/pictures/pictures.h"
+#include "app/shell/frm_mdi.h"
+#include "app/shell/start_application.h"
+#include "platform/qt_platform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QLatin1String(sefirune::platform::kApplicationName));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane Sefirune"));
+    QApplication::setOrganizationName(QStringLiteral("Harlowen"));
+    QApplication::setWindowIcon(sefirune::app::ApplicationIcon());
+
+    sefirune::platform::QtPlatform platform;
+    const auto mainWindow = sefirune::app::StartApplication(platform);
+    if (!mainWindow) return 0;
+    return QApplication::exec();
+}

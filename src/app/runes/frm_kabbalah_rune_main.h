@@ -1,0 +1,40 @@
+#pragma once
+// frmKabbalahRuneMain: the input window of the Dadidedo Duvud reading, where the user gives a
+// name and a date of birth and asks for the rune stone of that date.
+#include "app/common/reading_window.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace sefirune::app {
+
+class frmKabbalahRuneMain final : public ReadingWindow {
+    Q_OBJECT
+  public:
+    static constexpr char kFormName[] = "frmKabbalahRuneMain";
+
+    explicit frmKabbalahRuneMain(ReadingHost& host);
+
+    // cmdKabbalahRunes, mnuGenerateKabbalahRunes, Escape, and Enter away from the buttons:
+    // checks the input, then shows the reading in the result window and steps aside.
+    void GenerateReading();
+
+    QLineEdit* txtName;
+    QComboBox* cboDate;
+    QComboBox* cboMonth;
+    QComboBox* cboYear;
+    QPushButton* cmdKabbalahRunes;
+    QPushButton* cmdExit;
+    QAction* mnuGenerateKabbalahRunes;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // ValidateRuneInput as the window runs it: the first failed check shows its message.
+    bool ValidateRuneInput();
+};
+
+}  // namespace sefirune::app

@@ -1,0 +1,394 @@
+#include "app/shell/frm_mdi.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/about/frm_about.h"
+#include "app/common/controls.h"
+#include "app/common/geometry.h"
+#include "app/common/help_menus.h"
+#include "app/common/link_label.h"
+#include "app/common/reading_window.h"
+#include "app/pictures/pictures.h"
+#include "app/shell/reading_windows.h"
+#include "app/shell/start_application.h"
+#include "platform/platform.h"
+
+namespace sefirune::app {
+namespace {
+
+// The order in which OpenReading unloads the reading windows: reports, inputs, results.
+constexpr const char* kUnloadOrder[] = {
+    "frmKabbalahAstrologySave", "frmKabbalahNumerologySave",   "frmKabbalahTarotSave",
+    "frmKabbalahAstrologyMain", "frmKabbalahNumerologyMain",   "frmKabbalahTarotMain",
+    "frmKabbalahRuneMain",      "frmKabbalahAstrologyDisplay", "frmKabbalahNumerologyDisplay",
+    "frmKabbalahTarotDisplay",  "frmKabbalahRuneDisplay",
+};
+
+constexpr const char* kCaptionTexts[8] = {
+    "Welcome to Zorvane Sefirune",
+    "This is Harlowen's first comprehensive Kabbalah suite of softwares. The Tree of Life has "
+    "always been a symbol of Jewish mysticism. Harlowen helps you through this journey by "
+    "giving you a combination of different Kabbalah softwares",
+    "Zorvane Sefirune comprises of the following softwares",
+    "Duzuvuvu Ruzezovod",
+    "Vidozedu Voravidozu",
+    "Dazavaru Dizez",
+    "Dadidedo Duvud",
+    "Click on the program of your choice to know more about Kabbalah",
+};
+
+constexpr const char* kSelectOptionTexts[kReadingCount] = {
+    "&Duzuvuvu Ruzezovod",
+    "&Vidozedu Voravidozu",
+    "&Dazavaru Dizez",
+    "&Kabbalah Rune",
+};
+
+// The emblems beside the four buttons.
+constexpr UiPicture kReadingEmblems[kReadingCount] = {
+    UiPicture::AstrologyEmblem, UiPicture::NumerologyEmblem, UiPicture::TarotEmblem,
+    UiPicture::RunesEmblem};
+
+constexpr QColor kGold(0xff, 0xd7, 0x6a);
+constexpr QColor kNightBlue(0x14, 0x16, 0x5c);
+constexpr QColor kPaleGold(0xff, 0xea, 0xaa);
+
+// Caption labels 3..6 open readings 0..3.
+constexpr int kFirstReadingCaption = 3;
+constexpr int kLastReadingCaption = 6;
+
+bool IsReadingCaption(int index) {
+    return index >= kFirstReadingCaption && index <= kLastReadingCaption;
+}
+
+QString IndexedName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// The start panel's backdrop, stretched over the whole panel as it is painted (only the
+// exposed part is drawn, and no stretched copy is kept).
+class StartPanel final : public QWidget {
+  public:
+    StartPanel() : backdrop_(UiPixmap(UiPicture::StartBackground)) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), backdrop_);
+    }
+
+  private:
+    QPixmap backdrop_;
+};
+
+}  // namespace
+
+frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QLatin1String(kSuiteCaption));
+    setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
+
+    mdiArea = new QMdiArea;
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setBackground(kNightBlue);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateMenus(); });
+
+    CreateStartPanel();
+
+    // The start panel lies over the client area in the same cell, so hiding it uncovers
+    // the child windows.
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("clientArea"));
+    auto* stack = new QGridLayout(client);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(mdiArea, 0, 0);
+    stack->addWidget(picMain, 0, 0);
+    picMain->raise();
+    setCentralWidget(client);
+
+    CreateMenus();
+    InstallReadingWindows(*this);
+    LayOutStartPanel();
+}
+
+frmMDI::~frmMDI() {
+    // The client area reports activations while it is taken down; the menus are gone then.
+    mdiArea->disconnect(this);
+}
+
+void frmMDI::CreateStartPanel() {
+    picMain = new StartPanel;
+    picMain->setObjectName(QStringLiteral("picMain"));
+    // Light text on the night-blue backdrop.
+    QPalette text = picMain->palette();
+    text.setColor(QPalette::WindowText, QColor(0xf4, 0xea, 0xd0));
+    picMain->setPalette(text);
+    picMain->setMouseTracking(true);
+    picMain->installEventFilter(this);
+
+    lblHarlowenBanner = DiscussionBoardBand(platform_, picMain);
+    lblHarlowenBanner->setObjectName(QStringLiteral("lblHarlowenBanner"));
+
+    Picture6 = new LinkLabel(QStringLiteral("Picture6"), QStringLiteral("Harlowen"), WebPage::Home,
+                             platform_, picMain);
+    Picture6->setPixmap(UiPixmap(UiPicture::StartPicture6));
+    Picture6->setWordWrap(false);
+
+    picTree = new QLabel(picMain);
+    picTree->setObjectName(QStringLiteral("picTree"));
+    picTree->setPixmap(UiPixmap(UiPicture::StartTree));
+    picTree->setAccessibleName(QStringLiteral("Tree of Life"));
+
+    for (int i = 0; i < 8; ++i) {
+        auto* label = new QLabel(QLatin1String(kCaptionTexts[i]), picMain);
+        NameControl(label, IndexedName("lblCaption", i), label->text());
+        label->setAlignment(Qt::AlignCenter);
+        QFont font = label->font();
+        QPalette colours = label->palette();
+        switch (i) {
+            case 0:
+                font.setPointSizeF(font.pointSizeF() * 2.4);
+                font.setBold(true);
+                colours.setColor(QPalette::WindowText, kGold);
+                break;
+            case 1:
+                label->setWordWrap(true);
+                break;
+            case 2:
+                font.setBold(true);
+                break;
+            case 7:
+                colours.setColor(QPalette::WindowText, kPaleGold);
+                break;
+            default:
+                font.setPointSizeF(font.pointSizeF() * 1.7);
+                font.setBold(true);
+                colours.setColor(QPalette::WindowText, kPaleGold);
+                label->setCursor(PointingHandCursor());
+                // Tracked so that hovering reaches the panel's handler below.
+                label->setMouseTracking(true);
+                label->installEventFilter(this);
+        }
+        label->setFont(font);
+        label->setPalette(colours);
+        lblCaption[static_cast<std::size_t>(i)] = label;
+    }
+
+    picButtonContainer = new QWidget(picMain);
+    picButtonContainer->setObjectName(QStringLiteral("picButtonContainer"));
+    auto* buttons = new QHBoxLayout(picButtonContainer);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < kReadingCount; ++i) {
+        auto* button = new QPushButton(QLatin1String(kSelectOptionTexts[i]), picButtonContainer);
+        NameControl(button, IndexedName("cmdSelectOption", i), button->text());
+        button->setIcon(UiPixmap(kReadingEmblems[i]));
+        button->setIconSize(QSize(48, 48));
+        button->setEnabled(false);  // until its reading's window is installed
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { OpenReading(static_cast<Reading>(i)); });
+        buttons->addWidget(button);
+        cmdSelectOption[static_cast<std::size_t>(i)] = button;
+    }
+
+    cmdMdiExit = new QPushButton(QStringLiteral("&Exit"), picMain);
+    NameControl(cmdMdiExit, QStringLiteral("cmdMdiExit"), cmdMdiExit->text());
+    connect(cmdMdiExit, &QPushButton::clicked, this, &QWidget::close);
+
+    Label7 = new LinkLabel(QStringLiteral("Label7"), QLatin1String(kHomeBusinessText),
+                           WebPage::BrandingOffer, platform_, picMain);
+    Label7->setAlignment(Qt::AlignCenter);
+    QPalette offerColours = Label7->palette();
+    offerColours.setColor(QPalette::WindowText, kPaleGold);
+    Label7->setPalette(offerColours);
+}
+
+void frmMDI::CreateMenus() {
+    auto* file = new QMenu(QStringLiteral("&File"), this);
+    file->setObjectName(QStringLiteral("mnuFile"));
+    auto* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    ownMenuActions_ = QList<QAction*>{file->menuAction()} +
+                      HelpMenuEntries(this, *this, UpdateItemCaption::AccessKeyU);
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
+    menuBar()->addActions(ownMenuActions_);
+}
+
+// Horizontal places follow the load rules, worked out on the width of the whole screen;
+// the vertical order is the panel's own.
+void frmMDI::LayOutStartPanel() {
+    const platform::ScreenMetrics screen = platform_.Screen();
+    const int screenWidth = screen.pixels.width();
+    const auto centred = [screenWidth](QWidget* control, int top) {
+        control->move((screenWidth - control->width()) / 2, top);
+    };
+    const auto fitWidth = [](QLabel* label, int width) {
+        label->resize(width, label->heightForWidth(width));
+    };
+    const int textWidth = std::min(860, screenWidth - 40);
+
+    // 1. The banner.
+    fitWidth(lblHarlowenBanner, std::min(900, screenWidth - 40));
+    centred(lblHarlowenBanner, 0);
+    int top = lblHarlowenBanner->height() + 40;
+    Picture6->adjustSize();
+    Picture6->move(24, top);
+    picTree->adjustSize();
+    picTree->move(24, Picture6->y() + Picture6->height() + 24);
+    // The tree stands in the left margin when the screen leaves room for it.
+    picTree->setVisible(picTree->x() + picTree->width() + 24 <= (screenWidth - textWidth) / 2);
+
+    // 2. The button row, below the captions; 3. the captions.
+    for (std::size_t i = 0; i < lblCaption.size(); ++i) {
+        QLabel* label = lblCaption[i];
+        if (i == 1) {
+            fitWidth(label, textWidth);
+        } else {
+            label->adjustSize();
+        }
+        centred(label, top);
+        top += label->height() + (IsReadingCaption(static_cast<int>(i)) ? 12 : 22);
+        if (i == 2) top += 6;
+    }
+    picButtonContainer->adjustSize();
+    centred(picButtonContainer, top + 12);
+
+    // 4. Exit, 120 twips from the right edge of the screen.
+    cmdMdiExit->adjustSize();
+    cmdMdiExit->move(screenWidth - (cmdMdiExit->width() + TwipsToPixels(120, screen.logicalDpi)),
+                     picButtonContainer->y());
+
+    fitWidth(Label7, textWidth);
+    centred(Label7, picButtonContainer->y() + picButtonContainer->height() + 36);
+}
+
+void frmMDI::SetInputWindowFactory(Reading reading, InputWindowFactory factory) {
+    const auto index = static_cast<std::size_t>(reading);
+    cmdSelectOption[index]->setEnabled(static_cast<bool>(factory));
+    inputWindowFactories_[index] = std::move(factory);
+}
+
+void frmMDI::OpenReading(Reading reading) {
+    const auto& makeInputWindow = inputWindowFactories_[static_cast<std::size_t>(reading)];
+    if (!makeInputWindow) return;
+    for (const char* formName : kUnloadOrder) {
+        if (ReadingWindow* window = LoadedWindow(QLatin1String(formName))) window->Unload();
+    }
+    SetStartPanelVisible(false);
+    ReadingWindow* input = makeInputWindow(*this);
+    LoadWindow(input);
+    ShowWindow(input);
+}
+
+void frmMDI::UnloadReadingWindows() {
+    const auto windows = loadedWindows_;
+    for (const auto& window : windows) {
+        if (window) window->Unload();
+    }
+}
+
+bool frmMDI::IsStartPanelVisible() const {
+    return !picMain->isHidden();
+}
+
+ReadingWindow* frmMDI::LoadedWindow(const QString& formName) const {
+    for (const auto& window : loadedWindows_) {
+        if (window && window->objectName() == formName) return window;
+    }
+    return nullptr;
+}
+
+void frmMDI::LoadWindow(ReadingWindow* window) {
+    loadedWindows_.append(window);
+    mdiArea->addSubWindow(window);
+    window->move(LoadPosition(platform_.Screen(), window->width()));
+}
+
+void frmMDI::ShowWindow(ReadingWindow* window) {
+    window->show();
+    mdiArea->setActiveSubWindow(window);
+    window->widget()->setFocus();
+    UpdateMenus();
+}
+
+void frmMDI::WindowUnloaded(ReadingWindow* window) {
+    loadedWindows_.removeAll(window);
+    UpdateMenus(window);
+}
+
+void frmMDI::SetStartPanelVisible(bool visible) {
+    picMain->setVisible(visible);
+}
+
+void frmMDI::ShowAbout() {
+    frmAbout about(platform_, this);
+    about.exec();
+}
+
+void frmMDI::UpdateMenus(const ReadingWindow* leaving) {
+    const auto* active = qobject_cast<ReadingWindow*>(mdiArea->activeSubWindow());
+    const bool childMenus = active && active != leaving && active->isVisible();
+    const QList<QAction*>& wanted = childMenus ? active->MenuActions() : ownMenuActions_;
+    QMenuBar* bar = menuBar();
+    if (bar->actions() == wanted) return;
+    for (QAction* action : bar->actions()) bar->removeAction(action);
+    bar->addActions(wanted);
+}
+
+void frmMDI::SetCaptionUnderline(int index, bool underlined) {
+    QLabel* label = lblCaption[static_cast<std::size_t>(index)];
+    if (label->font().underline() == underlined) return;
+    QFont font = label->font();
+    font.setUnderline(underlined);
+    label->setFont(font);
+}
+
+bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picMain && event->type() == QEvent::MouseMove) {
+        // Moves over the reading captions arrive here too: they track the mouse and pass the
+        // moves on to the panel.
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QWidget* under = picMain->childAt(position);
+        if (!under) {
+            for (int i = 0; i <= kLastReadingCaption; ++i) SetCaptionUnderline(i, false);
+        }
+        for (int i = kFirstReadingCaption; i <= kLastReadingCaption; ++i) {
+            if (under == lblCaption[static_cast<std::size_t>(i)]) SetCaptionUnderline(i, true);
+        }
+        return false;
+    }
+    for (int i = kFirstReadingCaption; i <= kLastReadingCaption; ++i) {
+        QLabel* label = lblCaption[static_cast<std::size_t>(i)];
+        if (watched != label) continue;
+        if (event->type() == QEvent::MouseButtonPress) return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                label->rect().contains(mouse->position().toPoint())) {
+                OpenReading(static_cast<Reading>(i - kFirstReadingCaption));
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMDI::closeEvent(QCloseEvent* event) {
+    CloseAllAndEnd(this);
+    event->accept();
+}
+
+}  // namespace sefirune::app

@@ -1,0 +1,84 @@
+#pragma once
+// frmMDI: the frame of the suite. Its client area holds the reading windows as child
+// windows; while none is open the start panel picMain covers it and offers the four
+// readings. Its menu bar shows the active child's menus, or its own when no child is active.
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "app/common/reading_host.h"
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+
+namespace sefirune::app {
+
+class LinkLabel;
+
+// The readings in the order of the start panel's buttons.
+enum class Reading { Astrology = 0, Numerology = 1, Tarot = 2, Runes = 3 };
+inline constexpr int kReadingCount = 4;
+
+class frmMDI final : public QMainWindow, public ReadingHost {
+    Q_OBJECT
+  public:
+    // Makes the input window of a reading, for OpenReading to load and show.
+    using InputWindowFactory = std::function<ReadingWindow*(ReadingHost&)>;
+
+    explicit frmMDI(platform::Platform& platform);
+    ~frmMDI() override;
+
+    // Readings without a factory open nothing, and their button is switched off.
+    void SetInputWindowFactory(Reading reading, InputWindowFactory factory);
+
+    // Unloads every loaded reading window in the fixed order, hides the start panel and opens
+    // a fresh input window of the reading.
+    void OpenReading(Reading reading);
+
+    // Unloads every loaded reading window, in the order they were loaded.
+    void UnloadReadingWindows();
+
+    bool IsStartPanelVisible() const;
+
+    // ReadingHost
+    platform::Platform& Platform() const override { return platform_; }
+    ReadingWindow* LoadedWindow(const QString& formName) const override;
+    void LoadWindow(ReadingWindow* window) override;
+    void ShowWindow(ReadingWindow* window) override;
+    void WindowUnloaded(ReadingWindow* window) override;
+    void SetStartPanelVisible(bool visible) override;
+    void ShowAbout() override;
+
+    QMdiArea* mdiArea;
+    QWidget* picMain;
+    std::array<QLabel*, 8> lblCaption;
+    QWidget* picButtonContainer;
+    std::array<QPushButton*, kReadingCount> cmdSelectOption;
+    QPushButton* cmdMdiExit;
+    LinkLabel* lblHarlowenBanner;
+    LinkLabel* Picture6;
+    LinkLabel* Label7;
+    QLabel* picTree;  // decoration
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateStartPanel();
+    void CreateMenus();
+    void LayOutStartPanel();
+    void SetCaptionUnderline(int index, bool underlined);
+    // Puts the active, visible child's menus in the menu bar, or the main window's own.
+    void UpdateMenus(const ReadingWindow* leaving = nullptr);
+
+    platform::Platform& platform_;
+    std::array<InputWindowFactory, kReadingCount> inputWindowFactories_;
+    QList<QPointer<ReadingWindow>> loadedWindows_;  // in load order
+    QList<QAction*> ownMenuActions_;
+};
+
+}  // namespace sefirune::app

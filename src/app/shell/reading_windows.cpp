@@ -1,0 +1,14 @@
+#include "app/shell/reading_windows.h"
+
+#include "app/runes/frm_kabbalah_rune_main.h"
+#include "app/shell/frm_mdi.h"
+
+namespace sefirune::app {
+
+// Astrology, numerology and tarot plug in here as their windows are built.
+void InstallReadingWindows(frmMDI& mainWindow) {
+    mainWindow.SetInputWindowFactory(
+        Reading::Runes, [](ReadingHost& host) { return new frmKabbalahRuneMain(host); });
+}
+
+}  // namespace sefirune::app

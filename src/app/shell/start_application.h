@@ -1,0 +1,25 @@
+#pragma once
+// Start-up and shut-down of the suite: the single-instance guard, the update reminder, the
+// main window, and the one way out.
+#include <memory>
+
+namespace sefirune::platform {
+class Platform;
+}
+
+namespace sefirune::app {
+
+class frmMDI;
+
+// Message of a second start while the suite already runs.
+inline constexpr char kAlreadyRunningMessage[] = "Application is already running";
+
+// Runs before any window is visible. When another instance runs: says so, ends, and returns
+// null. Otherwise runs the update reminder, then shows the main window and returns it.
+std::unique_ptr<frmMDI> StartApplication(platform::Platform& platform);
+
+// Unloads every loaded reading window (each runs its own unload handling), then ends the
+// event loop. mainWindow is null when the guard stopped the start before any window.
+void CloseAllAndEnd(frmMDI* mainWindow);
+
+}  // namespace sefirune::app

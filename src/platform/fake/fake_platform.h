@@ -1,0 +1,70 @@
+#pragma once
+// FakePlatform: the Platform of the tests. It records every message, web address and
+// setting, and answers questions and dialogs from a script the test fills in beforehand.
+#include <QList>
+#include <QPrinter>
+#include <deque>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "platform/platform.h"
+
+namespace sefirune::platform {
+
+struct RecordedMessage {
+    QString text;
+    MessageIcon icon;
+    MessageButtons buttons;
+    QWidget* owner;
+};
+
+class FakePlatform final : public Platform {
+  public:
+    // --- script ---
+    // Answers to Yes/No questions, taken in order. A question beyond the script is
+    // answered No and counted in unscriptedAnswers.
+    std::deque<MessageAnswer> questionAnswers;
+    std::deque<std::optional<QString>> openFileAnswers;
+    std::deque<std::optional<QString>> saveFileAnswers;
+    // Printer dialog answers: nothing = cancelled, otherwise the range the user chose.
+    std::deque<std::optional<QPrinter::PrintRange>> printerAnswers;
+    bool anotherInstance = false;
+    bool webAddressesOpen = true;  // what OpenWebAddress reports
+    QDateTime now = QDateTime(QDate(2024, 6, 1), QTime(12, 0));
+    ScreenMetrics screen{QSize(1280, 1024), 96.0};
+    // Runs while a message is "on screen", before it is answered.
+    std::function<void(const RecordedMessage&)> duringMessage;
+
+    // --- record ---
+    QList<RecordedMessage> messages;
+    QList<QUrl> openedAddresses;
+    QList<FileDialogRequest> fileRequests;
+    QList<bool> printerSelectionOffered;
+    std::map<std::pair<QString, QByteArray>, QByteArray> settings;
+    int instanceQueries = 0;
+    int unscriptedAnswers = 0;
+
+    QStringList MessageTexts() const;
+
+    MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                              MessageButtons buttons) override;
+    std::optional<QString> ChooseOpenFile(QWidget* owner,
+                                          const FileDialogRequest& request) override;
+    std::optional<QString> ChooseSaveFile(QWidget* owner,
+                                          const FileDialogRequest& request) override;
+    bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
+    std::optional<QByteArray> ReadSetting(const QString& section, const QByteArray& name) override;
+    void WriteSetting(const QString& section, const QByteArray& name,
+                      const QByteArray& value) override;
+    bool OpenWebAddress(const QUrl& address) override;
+    bool IsAnotherInstanceRunning() override;
+    ScreenMetrics Screen() const override { return screen; }
+    QDateTime Now() const override { return now; }
+
+  private:
+    std::optional<QString> NextFileAnswer(std::deque<std::optional<QString>>& script,
+                                          const FileDialogRequest& request);
+};
+
+}  // namespace sefirune::platform

@@ -1,0 +1,143 @@
+#include "platform/qt_platform.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace sefirune::platform {
+namespace {
+
+// Setting names are arbitrary bytes (they are stored scrambled). Percent-encoding turns them
+// into plain ASCII that QSettings neither splits at '/' or backslash nor alters.
+QString SettingKey(const QString& section, const QByteArray& name) {
+    return section + QLatin1Char('/') + QString::fromLatin1(name.toPercentEncoding());
+}
+
+// Message texts may break lines with a lone carriage return; the label wants line feeds.
+QString DisplayText(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(owner, request.title, QString(), request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(request.options.testFlag(FileDialogOption::FileMustExist)
+                               ? QFileDialog::ExistingFile
+                               : QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::ReadOnly, false);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                         !request.options.testFlag(FileDialogOption::OverwritePrompt));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QtPlatform::Paths QtPlatform::DefaultPaths() {
+    const QSettings userSettings(QSettings::IniFormat, QSettings::UserScope,
+                                 QLatin1String(kApplicationName), QLatin1String(kApplicationName));
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) runtime = QDir::tempPath();
+    return {userSettings.fileName(),
+            runtime + QLatin1Char('/') + QLatin1String(kApplicationName) + QLatin1String(".lock")};
+}
+
+QtPlatform::QtPlatform() : QtPlatform(DefaultPaths()) {}
+
+QtPlatform::QtPlatform(Paths paths) : paths_(std::move(paths)) {}
+
+QtPlatform::~QtPlatform() = default;
+
+MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                                      MessageButtons buttons) {
+    QMessageBox box(
+        icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
+        QLatin1String(kApplicationTitle), DisplayText(text),
+        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        owner);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    const int pressed = box.exec();
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+std::optional<QString> QtPlatform::ChooseOpenFile(QWidget* owner,
+                                                  const FileDialogRequest& request) {
+    return RunFileDialog(owner, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtPlatform::ChooseSaveFile(QWidget* owner,
+                                                  const FileDialogRequest& request) {
+    return RunFileDialog(owner, request, QFileDialog::AcceptSave);
+}
+
+bool QtPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
+    QPrintDialog dialog(&printer, owner);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
+                                      : QAbstractPrintDialog::AllPages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QByteArray> QtPlatform::ReadSetting(const QString& section, const QByteArray& name) {
+    const QSettings settings(paths_.settingsFile, QSettings::IniFormat);
+    const QVariant value = settings.value(SettingKey(section, name));
+    if (!value.isValid()) return std::nullopt;
+    return value.toByteArray();
+}
+
+void QtPlatform::WriteSetting(const QString& section, const QByteArray& name,
+                              const QByteArray& value) {
+    QSettings settings(paths_.settingsFile, QSettings::IniFormat);
+    settings.setValue(SettingKey(section, name), value);
+}
+
+bool QtPlatform::OpenWebAddress(const QUrl& address) {
+    return QDesktopServices::openUrl(address);
+}
+
+bool QtPlatform::IsAnotherInstanceRunning() {
+    if (instanceLock_) return anotherInstance_;
+    instanceLock_ = std::make_unique<QLockFile>(paths_.lockFile);
+    // The lock is held for the whole run, however long; only a holder that has died
+    // (QLockFile checks its process id) gives the lock up to the next start.
+    instanceLock_->setStaleLockTime(0);
+    if (!instanceLock_->tryLock(0)) {
+        // A lock that cannot even be created (no runtime folder, no rights) proves
+        // nothing about other instances, so it does not keep the user out.
+        anotherInstance_ = instanceLock_->error() == QLockFile::LockFailedError;
+    }
+    return anotherInstance_;
+}
+
+ScreenMetrics QtPlatform::Screen() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return {screen->geometry().size(), screen->logicalDotsPerInchX()};
+}
+
+QDateTime QtPlatform::Now() const {
+    return QDateTime::currentDateTime();
+}
+
+}  // namespace sefirune::platform

@@ -1,0 +1,177 @@
+// The Qt platform: settings that keep every byte, the single-instance lock (including one
+// left behind by a killed process) and the message box it shows.
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <iostream>
+#include <thread>
+
+#include "platform/qt_platform.h"
+#include "test_support.h"
+
+using sefirune::platform::MessageAnswer;
+using sefirune::platform::MessageButtons;
+using sefirune::platform::MessageIcon;
+using sefirune::platform::QtPlatform;
+
+Q_DECLARE_METATYPE(MessageButtons)
+Q_DECLARE_METATYPE(MessageIcon)
+Q_DECLARE_METATYPE(MessageAnswer)
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+constexpr char kHoldLockArgument[] = "--hold-instance-lock";
+
+QByteArray EveryByte() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) bytes.append(static_cast<char>(b));
+    return bytes;
+}
+
+// The helper process: takes the instance lock at the given path, says so, and waits to be
+// killed.
+int HoldLock(const QString& lockFile) {
+    QtPlatform platform({QString(), lockFile});
+    std::cout << (platform.IsAnotherInstanceRunning() ? "refused" : "locked") << std::endl;
+    std::this_thread::sleep_for(std::chrono::minutes(2));
+    return 0;
+}
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+    QtPlatform::Paths Paths() const {
+        return {dir_.filePath(QStringLiteral("settings.ini")),
+                dir_.filePath(QStringLiteral("instance.lock"))};
+    }
+
+  private slots:
+    void settingsKeepEveryByte_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("every byte value") << "Settings" << QByteArray("LastDate") << EveryByte();
+        QTest::newRow("scrambled name and value")
+            << "Settings" << QByteArray("\xa1\xb6\xc8\xc9\xa7\xb6\xc2\xbe\xc3\xb9\xba\xc7")
+            << QByteArray("\x87\x85\x87\x89\x82\x85\x8b\x82\x85\x86\xa9\x86\x87\x8f\x85\x85");
+        QTest::newRow("name with separators and escapes")
+            << "Settings" << QByteArray("a/b\\c=d;e%f g\n#h") << QByteArray("x=y;z\r\n");
+        QTest::newRow("name of every high byte")
+            << "Settings" << EveryByte().mid(128) << QByteArray("v");
+        QTest::newRow("empty value") << "Settings" << QByteArray("Empty") << QByteArray();
+    }
+    void settingsKeepEveryByte() {
+        QFETCH(QString, section);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QtPlatform(Paths()).WriteSetting(section, name, value);
+        // A fresh instance reads what the file holds, not a cache.
+        const auto read = QtPlatform(Paths()).ReadSetting(section, name);
+        QVERIFY(read.has_value());
+        QCOMPARE(*read, value);
+    }
+
+    void missingSettingIsNothing() {
+        QVERIFY(!QtPlatform(Paths()).ReadSetting(QStringLiteral("Settings"), "Absent"));
+    }
+
+    void settingsOfOneNameDoNotLeakIntoAnother() {
+        QtPlatform platform(Paths());
+        platform.WriteSetting(QStringLiteral("Settings"), "a/b", "first");
+        platform.WriteSetting(QStringLiteral("Settings"), "a", "second");
+        QCOMPARE(platform.ReadSetting(QStringLiteral("Settings"), "a/b").value(), "first");
+        QCOMPARE(platform.ReadSetting(QStringLiteral("Settings"), "a").value(), "second");
+    }
+
+    void secondHolderIsRefusedUntilTheFirstEnds() {
+        auto first = std::make_unique<QtPlatform>(Paths());
+        QVERIFY(!first->IsAnotherInstanceRunning());
+        QVERIFY(QtPlatform(Paths()).IsAnotherInstanceRunning());
+        first.reset();
+        QVERIFY(!QtPlatform(Paths()).IsAnotherInstanceRunning());
+    }
+
+    void lockOfAKilledProcessDoesNotBlock() {
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(),
+                     {QLatin1String(kHoldLockArgument), Paths().lockFile});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+
+        QVERIFY(QtPlatform(Paths()).IsAnotherInstanceRunning());
+
+        holder.kill();  // SIGKILL: the lock file stays behind
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFile::exists(Paths().lockFile));
+        QVERIFY(!QtPlatform(Paths()).IsAnotherInstanceRunning());
+    }
+
+    void unusableLockFolderDoesNotKeepTheUserOut() {
+        QtPlatform platform({QString(), QStringLiteral("/proc/no-such-folder/instance.lock")});
+        QVERIFY(!platform.IsAnotherInstanceRunning());
+    }
+
+    void messageBoxShowsCaptionIconTextAndReturnsTheButton_data() {
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<QMessageBox::StandardButton>("press");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("information OK") << MessageIcon::Information << MessageButtons::Ok
+                                        << QMessageBox::Ok << MessageAnswer::Ok;
+        QTest::newRow("critical OK")
+            << MessageIcon::Critical << MessageButtons::Ok << QMessageBox::Ok << MessageAnswer::Ok;
+        QTest::newRow("question Yes") << MessageIcon::Information << MessageButtons::YesNo
+                                      << QMessageBox::Yes << MessageAnswer::Yes;
+        QTest::newRow("question No") << MessageIcon::Information << MessageButtons::YesNo
+                                     << QMessageBox::No << MessageAnswer::No;
+    }
+    void messageBoxShowsCaptionIconTextAndReturnsTheButton() {
+        QFETCH(MessageIcon, icon);
+        QFETCH(MessageButtons, buttons);
+        QFETCH(QMessageBox::StandardButton, press);
+        QFETCH(MessageAnswer, answer);
+        QString caption;
+        QString shownText;
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons shownButtons;
+        sefirune::test::WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            caption = box->windowTitle();
+            shownText = box->text();
+            shownIcon = box->icon();
+            shownButtons = box->standardButtons();
+            box->button(press)->click();
+        });
+        const auto result = QtPlatform(Paths()).ShowMessage(
+            nullptr, QStringLiteral("first line\rsecond line"), icon, buttons);
+        QCOMPARE(result, answer);
+        QCOMPARE(caption, QStringLiteral("Zorvane Sefirune"));
+        QCOMPARE(shownText, QStringLiteral("first line\nsecond line"));
+        QCOMPARE(shownIcon,
+                 icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information);
+        QCOMPARE(shownButtons, buttons == MessageButtons::Ok
+                                   ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                                   : QMessageBox::Yes | QMessageBox::No);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && qstrcmp(argv[1], kHoldLockArgument) == 0) {
+        QCoreApplication application(argc, argv);
+        return HoldLock(QString::fromLocal8Bit(argv[2]));
+    }
+    QApplication application(argc, argv);
+    PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_platform.moc"

@@ -1,0 +1,383 @@
+// The Dadidedo Duvud reading through its two windows: names and captions, the key filter,
+// the checks and their order, the reading itself, Enter and Escape, Back and Exit.
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/common/controls.h"
+#include "app/common/web_links.h"
+#include "app/pictures/pictures.h"
+#include "common/scramble.h"
+#include "runes/runes.h"
+#include "test_support.h"
+
+using namespace sefirune::test;
+using sefirune::platform::MessageButtons;
+using sefirune::platform::MessageIcon;
+namespace app = sefirune::app;
+
+namespace {
+
+const QString kEmptyName = QStringLiteral("Please Enter  Your Name !");
+const QString kDateOfBirth = QStringLiteral("Please Enter Correct Date of Birth !");
+const QString kDateOrMonth = QStringLiteral("Please Enter Correct Date Or Month!");
+const QString kRefusal = QStringLiteral("Please Enter Only Alphabet !");
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+}
+
+}  // namespace
+
+class RuneReadingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { DeleteUnloadedWindows(); }
+
+    void inputWindowCarriesItsFieldsAndTexts() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Dadidedo Duvud"));
+        QCOMPARE(input->objectName(), QStringLiteral("frmKabbalahRuneMain"));
+        const QList<std::pair<QString, QString>> fields = {
+            {"txtName", "Name"}, {"cboDate", "Date"}, {"cboMonth", "Month"}, {"cboYear", "Year"}};
+        for (const auto& [name, caption] : fields) {
+            auto* field = input->findChild<QWidget*>(name);
+            QVERIFY2(field, qPrintable(name));
+            QCOMPARE(field->accessibleName(), caption);
+            bool hasBuddyLabel = false;
+            for (const QLabel* label : input->findChildren<QLabel*>()) {
+                if (label->buddy() == field && label->text() == caption) hasBuddyLabel = true;
+            }
+            QVERIFY2(hasBuddyLabel, qPrintable(name));
+        }
+        QCOMPARE(input->cboDate->count(), 31);
+        QCOMPARE(input->cboYear->count(), 151);
+        QCOMPARE(input->cboYear->itemText(150), QStringLiteral("2050"));
+        QCOMPARE(input->cmdKabbalahRunes->text(),
+                 QStringLiteral("Generate My &Dadidedo Duvud Reading"));
+        QCOMPARE(input->cmdKabbalahRunes->accessibleName(),
+                 QStringLiteral("Generate My Dadidedo Duvud Reading"));
+        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraYourDetails"))->title(),
+                 QStringLiteral("Your Details"));
+        QStringList texts;
+        for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
+        for (const char* text :
+             {"Date Of Birth",
+              "Enter Your Name and Date of Birth and Get Your Dadidedo Duvud Reading",
+              "Welcome to Zorvane Dadidedo Duvud. This software aims to give you a better idea "
+              "about the relationship of your sun sign with the Runes Stones.",
+              "Home Business Opportunity. Start your own Internet business and make money "
+              "online. Get this software fully branded for your website. Click here for more "
+              "details."}) {
+            QVERIFY2(texts.contains(QLatin1String(text)), text);
+        }
+        QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+            return text.startsWith(QLatin1String(
+                       "The Most Popular Online Mystic Discussion Board. Best Resource For "
+                       "Everything Mystic. Visit ")) &&
+                   text.endsWith(QLatin1String(" Now"));
+        }));
+        const QList<QAction*> menus = input->MenuActions();
+        QCOMPARE(ActionTexts(menus),
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+        QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
+                 (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update",
+                              "-", "&About Software"}));
+        QVERIFY(!menus[3]->isEnabled());
+    }
+
+    void openingTheRuneReadingAsksNoUpdateQuestion() {
+        Suite suite;
+        const QByteArray name =
+            QByteArray::fromStdString(sefirune::ScrambleText(app::kReminderValueName));
+        suite.platform.WriteSetting(
+            QStringLiteral("Settings"), name,
+            QByteArray::fromStdString(sefirune::ScrambleText(
+                suite.platform.now.addDays(-30).toString(Qt::ISODate).toStdString())));
+        suite.OpenRunes();
+        QVERIFY(suite.platform.messages.isEmpty());
+    }
+
+    void keysTypedIntoTheNameAreFiltered() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        QTest::keyClicks(input->txtName, QStringLiteral("anna"));
+        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+        QVERIFY(suite.platform.messages.isEmpty());
+
+        for (const QString& refused : {QStringLiteral("1"), QStringLiteral("-")}) {
+            QTest::keyClicks(input->txtName, refused);
+            QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+            QCOMPARE(suite.platform.messages.last().text, kRefusal);
+            QCOMPARE(suite.platform.messages.last().icon, MessageIcon::Information);
+        }
+        QCOMPARE(suite.platform.messages.size(), 2);
+        QCOMPARE(input->txtName->maxLength(), 60);
+    }
+
+    void checksComeInTheirOrder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("message");  // empty: the reading is shown
+        QTest::addColumn<QString>("rune");
+        QTest::newRow("empty name, good date") << "" << 19 << "January" << 1985 << kEmptyName << "";
+        QTest::newRow("empty name before a bad date")
+            << "" << 30 << "February" << 1985 << kEmptyName << "";
+        QTest::newRow("30 February") << "ANNA" << 30 << "February" << 1984 << kDateOfBirth << "";
+        QTest::newRow("31 February") << "ANNA" << 31 << "February" << 1984 << kDateOfBirth << "";
+        QTest::newRow("31 April") << "ANNA" << 31 << "April" << 1985 << kDateOfBirth << "";
+        QTest::newRow("31 June") << "ANNA" << 31 << "June" << 1985 << kDateOfBirth << "";
+        QTest::newRow("31 September") << "ANNA" << 31 << "September" << 1985 << kDateOfBirth << "";
+        QTest::newRow("31 November") << "ANNA" << 31 << "November" << 1985 << kDateOfBirth << "";
+        QTest::newRow("29 February 1985")
+            << "ANNA" << 29 << "February" << 1985 << kDateOrMonth << "";
+        QTest::newRow("29 February 1984") << "ANNA" << 29 << "February" << 1984 << ""
+                                          << "Othala";
+        QTest::newRow("29 February 1900, a leap year here")
+            << "ANNA" << 29 << "February" << 1900 << ""
+            << "Othala";
+        QTest::newRow("a name of blanks passes") << "   " << 30 << "April" << 2050 << ""
+                                                 << "Raidho";
+        QTest::newRow("31 December") << "ANNA" << 31 << "December" << 1900 << ""
+                                     << "Nauthiz";
+        QTest::newRow("20 January") << "ANNA" << 20 << "January" << 1985 << ""
+                                    << "Laguz";
+    }
+    void checksComeInTheirOrder() {
+        QFETCH(QString, name);
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(int, year);
+        QFETCH(QString, message);
+        QFETCH(QString, rune);
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterRuneInput(*input, name, day, month, year);
+        input->cboYear->setFocus();
+        QWidget* focusBefore = QApplication::focusWidget();
+
+        input->cmdKabbalahRunes->click();
+
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        if (message.isEmpty()) {
+            QVERIFY(suite.platform.messages.isEmpty());
+            QVERIFY(display);
+            QCOMPARE(display->lblCorrespondingRuneStone->text(), rune);
+            return;
+        }
+        QCOMPARE(suite.platform.MessageTexts(), QStringList{message});
+        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(suite.platform.messages[0].buttons, MessageButtons::Ok);
+        QVERIFY(!display);
+        QVERIFY(input->isVisible());
+        QCOMPARE(input->txtName->text(), name);
+        QCOMPARE(input->cboDate->currentText(), QString::number(day));
+        if (message == kEmptyName) {
+            QCOMPARE(QApplication::focusWidget(), input->txtName);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), focusBefore);
+        }
+    }
+
+    void readingOf19January1985ShowsNauthiz() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        input->cmdKabbalahRunes->click();
+
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        QVERIFY(display);
+        QCOMPARE(display->windowTitle(), QStringLiteral("Zorvane Dadidedo Duvud"));
+        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Nauthiz"));
+        QCOMPARE(display->lblKeywards->text(), QStringLiteral("Need, Help, Resistance, Love"));
+        QCOMPARE(display->lblAlternativeName->text(), QStringLiteral("Noicz, Naud, Naudr, Nied"));
+        QCOMPARE(display->lblFavorableColor->text(), QStringLiteral("Black"));
+        QCOMPARE(display->lblNordicGod->text(), QStringLiteral("Nornir,Etins"));
+        QCOMPARE(display->txtAboutYourRuneStone->toPlainText(),
+                 QStringLiteral(
+                     "This is the 'need' rune. It also is a negative omen. It announces upcoming "
+                     "trouble. It may also signify getting something that one wants but doesn't "
+                     "need. There may also be some friction in your relationships. But it also "
+                     "helps you overcome mental obstacles and come out stronger"));
+        QVERIFY(display->txtAboutYourRuneStone->isReadOnly());
+        const QImage expected = app::Picture(app::PictureList::Stone, 1).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(display->picStone->pixmap().toImage(), expected);
+        QCOMPARE(display->picStone->size(), QSize(113, 151));
+        QCOMPARE(expected.size(), QSize(113, 151));
+
+        QVERIFY(!input->isVisible());
+        QVERIFY(display->isVisible());
+        QCOMPARE(suite.mdi->mdiArea->activeSubWindow(), display);
+        QCOMPARE(suite.mdi->menuBar()->actions(), display->MenuActions());
+        QCOMPARE(display->pos(),
+                 QPoint((suite.platform.screen.pixels.width() - display->width()) / 2, 0));
+    }
+
+    void resultWindowCarriesItsCaptionsAndMenus() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        input->GenerateReading();
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        const QList<std::pair<QWidget*, QString>> fields = {
+            {display->lblCorrespondingRuneStone, "Corresponding Rune Stone"},
+            {display->lblAlternativeName, "Alternative Names"},
+            {display->lblFavorableColor, "Favorable Color"},
+            {display->lblNordicGod, "Nordic God"},
+            {display->lblKeywards, "Keywords"},
+            {display->txtAboutYourRuneStone, "About Your Rune Stone"},
+        };
+        int previousTop = -1;
+        for (const auto& [field, caption] : fields) {
+            QCOMPARE(field->accessibleName(), caption);
+            const QLabel* captionLabel = nullptr;
+            for (const QLabel* label : display->findChildren<QLabel*>()) {
+                if (label->buddy() == field) captionLabel = label;
+            }
+            QVERIFY2(captionLabel && captionLabel->text() == caption, qPrintable(caption));
+            QVERIFY2(field->y() > previousTop, qPrintable(caption));  // rows top to bottom
+            previousTop = field->y();
+        }
+        QCOMPARE(display->lblNordicGod->accessibleDescription(), QStringLiteral("Nornir,Etins"));
+        QCOMPARE(display->cmdBack->text(), QStringLiteral("&Back"));
+        const QList<QAction*> menus = display->MenuActions();
+        QCOMPARE(ActionTexts(menus),
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+        QCOMPARE(ActionTexts(menus[0]->menu()->actions()), QStringList{"&Back"});
+        QCOMPARE(menus[0]->menu()->actions()[0]->objectName(), QStringLiteral("mnuFileBack"));
+        QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
+                 (QStringList{"&Online Help", "&Visit Us Online", "-", "&Check for Software Update",
+                              "-", "&About Software"}));
+    }
+
+    void everyWayToAskForTheReadingGivesIt_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("button") << "button";
+        QTest::newRow("File menu item") << "menu";
+        QTest::newRow("Escape in the name box") << "escape-name";
+        QTest::newRow("Escape on the Exit button") << "escape-exit";
+        QTest::newRow("Enter in the name box") << "enter-name";
+        QTest::newRow("Enter in the year list") << "enter-year";
+        QTest::newRow("Enter on the reading button") << "enter-generate";
+    }
+    void everyWayToAskForTheReadingGivesIt() {
+        QFETCH(QString, trigger);
+        Suite suite;
+        QVERIFY(QTest::qWaitForWindowExposed(suite.mdi.get()));
+        auto* input = suite.OpenRunes();
+        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        if (trigger == "button") input->cmdKabbalahRunes->click();
+        if (trigger == "menu") input->mnuGenerateKabbalahRunes->trigger();
+        if (trigger == "escape-name") QTest::keyClick(input->txtName, Qt::Key_Escape);
+        if (trigger == "escape-exit") QTest::keyClick(input->cmdExit, Qt::Key_Escape);
+        if (trigger == "enter-name") QTest::keyClick(input->txtName, Qt::Key_Return);
+        if (trigger == "enter-year") QTest::keyClick(input->cboYear, Qt::Key_Enter);
+        if (trigger == "enter-generate") QTest::keyClick(input->cmdKabbalahRunes, Qt::Key_Return);
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        QVERIFY(display && display->isVisible());
+        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Nauthiz"));
+        QVERIFY(!input->isVisible());
+    }
+
+    void enterOnTheExitButtonExits() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        QTest::keyClick(input->cmdExit, Qt::Key_Return);
+        QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
+        QVERIFY(!suite.Loaded<frmKabbalahRuneDisplay>());
+        QVERIFY(suite.mdi->IsStartPanelVisible());
+    }
+
+    void exitMenuItemUnloadsTheInputWindow() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        input->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
+        QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
+        QVERIFY(suite.mdi->IsStartPanelVisible());
+    }
+
+    void backShowsTheSameInputAndANewReadingRefillsTheResult() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        input->GenerateReading();
+        suite.Loaded<frmKabbalahRuneDisplay>()->mnuFileBack->trigger();
+        DeleteUnloadedWindows();
+
+        QVERIFY(input->isVisible());
+        QCOMPARE(suite.mdi->mdiArea->activeSubWindow(), input);
+        QCOMPARE(suite.mdi->menuBar()->actions(), input->MenuActions());
+        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+        QCOMPARE(input->cboDate->currentText(), QStringLiteral("19"));
+        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
+        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1985"));
+        QVERIFY(!suite.mdi->IsStartPanelVisible());
+
+        input->cboMonth->setCurrentText(QStringLiteral("June"));
+        input->GenerateReading();
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Ehwaz"));
+        QCOMPARE(display->picStone->pixmap().toImage(),
+                 app::Picture(app::PictureList::Stone, 6).toImage());
+    }
+
+    void everyRuneComesWithItsOwnPicture() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        input->txtName->setText(QStringLiteral("ANNA"));
+        for (const auto& stone : sefirune::runes::kRuneStones) {
+            // The first day of the month whose start belongs to this stone's sign.
+            int month = 0;
+            while (sefirune::runes::RuneForBirthDate(static_cast<std::int16_t>(month), 0)->Name !=
+                   stone.Name) {
+                ++month;
+            }
+            input->cboMonth->setCurrentIndex(month);
+            input->cboDate->setCurrentIndex(0);
+            input->GenerateReading();
+            auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+            QCOMPARE(display->lblCorrespondingRuneStone->text(), Text(stone.Name));
+            QCOMPARE(display->picStone->pixmap().toImage(),
+                     app::Picture(app::PictureList::Stone, stone.PictureIndex).toImage());
+            display->Back();
+        }
+    }
+
+    void resultLinksOpenTheirPages() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        input->GenerateReading();
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        QTest::mouseClick(display->findChild<QLabel*>(QStringLiteral("Label61")), Qt::LeftButton);
+        QTest::mouseClick(display->findChild<QLabel*>(QStringLiteral("lblHomeBusiness")),
+                          Qt::LeftButton);
+        display->findChild<QAction*>(QStringLiteral("mnuCheckUpdate"))->trigger();
+        QCOMPARE(
+            suite.platform.openedAddresses,
+            (QList<QUrl>{
+                QUrl(QString::fromStdString(sefirune::WebPageAddress(sefirune::WebPage::Home))),
+                QUrl(QString::fromStdString(
+                    sefirune::WebPageAddress(sefirune::WebPage::BrandingOffer))),
+                QUrl(QString::fromStdString(
+                    sefirune::WebPageAddress(sefirune::WebPage::Download)))}));
+    }
+};
+
+QTEST_MAIN(RuneReadingTest)
+#include "test_rune_reading.moc"

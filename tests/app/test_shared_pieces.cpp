@@ -1,0 +1,364 @@
+// The pieces every input window shares: the name box, the date lists, web links, the update
+// reminder and the placement rule.
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "app/common/controls.h"
+#include "app/common/date_lists.h"
+#include "app/common/geometry.h"
+#include "app/common/name_box.h"
+#include "app/common/web_links.h"
+#include "common/scramble.h"
+#include "platform/fake/fake_platform.h"
+
+using sefirune::WebPage;
+using sefirune::platform::FakePlatform;
+using sefirune::platform::MessageAnswer;
+using sefirune::platform::MessageButtons;
+using sefirune::platform::MessageIcon;
+namespace app = sefirune::app;
+
+Q_DECLARE_METATYPE(WebPage)
+
+namespace {
+
+const QString kRefusal = QStringLiteral("Please Enter Only Alphabet !");
+
+QByteArray Scrambled(const QString& text) {
+    return QByteArray::fromStdString(sefirune::ScrambleText(text.toStdString()));
+}
+
+const QByteArray kReminderName = Scrambled(QLatin1String(app::kReminderValueName));
+const QString kSection = QStringLiteral("Settings");
+
+QString StoredReminder(FakePlatform& platform) {
+    const auto stored = platform.ReadSetting(kSection, kReminderName);
+    if (!stored) return QStringLiteral("<none>");
+    return QString::fromStdString(sefirune::UnscrambleText(stored->toStdString()));
+}
+
+// Types text key by key as a keyboard would, any character included (QTest::keyClicks only
+// knows ASCII).
+void Type(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(c.toUpper().unicode()),
+                            QString(c), Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
+class SharedPiecesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // ---- the name box ----
+    void typedKeysPassTheFilter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("lower case becomes capitals") << "anna"
+                                                     << "ANNA" << 0;
+        QTest::newRow("capitals stay") << "ZOE"
+                                       << "ZOE" << 0;
+        QTest::newRow("mixed case") << "aZbY"
+                                    << "AZBY" << 0;
+        QTest::newRow("blank passes") << "ann marie"
+                                      << "ANN MARIE" << 0;
+        QTest::newRow("digit refused") << "a1"
+                                       << "A" << 1;
+        QTest::newRow("hyphen refused") << "jean-luc"
+                                        << "JEANLUC" << 1;
+        QTest::newRow("apostrophe refused") << "o'neil"
+                                            << "ONEIL" << 1;
+        QTest::newRow("codes between the letter ranges") << "[\\]^_`"
+                                                         << "" << 6;
+        QTest::newRow("letters around the ranges' edges") << "@AZaz{"
+                                                          << "AZAZ" << 2;
+        QTest::newRow("accented letter refused") << QString::fromUtf8("jos\xc3\xa9") << "JOS" << 1;
+    }
+    void typedKeysPassTheFilter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, boxText);
+        QFETCH(int, refusals);
+        FakePlatform platform;
+        QLineEdit box;
+        app::NameBoxFilter::Install(&box, platform, kRefusal);
+        Type(&box, typed);
+        QCOMPARE(box.text(), boxText);
+        QCOMPARE(platform.messages.size(), refusals);
+        for (const auto& message : platform.messages) {
+            QCOMPARE(message.text, kRefusal);
+            QCOMPARE(message.icon, MessageIcon::Information);
+            QCOMPARE(message.buttons, MessageButtons::Ok);
+        }
+    }
+
+    void backspaceEnterAndEditingKeysWork() {
+        FakePlatform platform;
+        QLineEdit box;
+        app::NameBoxFilter::Install(&box, platform, kRefusal);
+        QSignalSpy enter(&box, &QLineEdit::returnPressed);
+        QTest::keyClicks(&box, QStringLiteral("abc"));
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QTest::keyClick(&box, Qt::Key_Home);
+        QTest::keyClicks(&box, QStringLiteral("z"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.text(), QStringLiteral("ZA"));
+        QCOMPARE(enter.count(), 1);
+        QVERIFY(platform.messages.isEmpty());
+    }
+
+    void capitalReplacesTheSelection() {
+        FakePlatform platform;
+        QLineEdit box;
+        app::NameBoxFilter::Install(&box, platform, kRefusal);
+        box.setText(QStringLiteral("OLD"));
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("n"));
+        QCOMPARE(box.text(), QStringLiteral("N"));
+    }
+
+    void pastingBypassesTheFilterButNotTheCap() {
+        FakePlatform platform;
+        QLineEdit box;
+        app::NameBoxFilter::Install(&box, platform, kRefusal);
+        QGuiApplication::clipboard()->setText(QStringLiteral("o'neil-2"));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.text(), QStringLiteral("o'neil-2"));
+        QVERIFY(platform.messages.isEmpty());
+
+        box.clear();
+        QGuiApplication::clipboard()->setText(QString(70, u'x'));
+        box.paste();
+        QCOMPARE(box.text(), QString(60, u'x'));
+    }
+
+    void typingStopsAtSixtyCharacters() {
+        FakePlatform platform;
+        QLineEdit box;
+        app::NameBoxFilter::Install(&box, platform, kRefusal);
+        QTest::keyClicks(&box, QString(65, u'a'));
+        QCOMPARE(box.text(), QString(60, u'A'));
+        QVERIFY(platform.messages.isEmpty());
+    }
+
+    // ---- the date lists ----
+    void dateListsHoldTheirItemsWithTheFirstSelected_data() {
+        QTest::addColumn<int>("lastYear");
+        QTest::addColumn<int>("years");
+        QTest::newRow("astrology, tarot, runes") << 2050 << 151;
+        QTest::newRow("numerology") << 2999 << 1100;
+    }
+    void dateListsHoldTheirItemsWithTheFirstSelected() {
+        QFETCH(int, lastYear);
+        QFETCH(int, years);
+        QComboBox day, month, year;
+        app::FillDateLists(&day, &month, &year, lastYear);
+        QCOMPARE(day.count(), 31);
+        QCOMPARE(day.itemText(0), QStringLiteral("1"));
+        QCOMPARE(day.itemText(8), QStringLiteral("9"));
+        QCOMPARE(day.itemText(30), QStringLiteral("31"));
+        QCOMPARE(month.count(), 12);
+        QCOMPARE(month.itemText(0), QStringLiteral("January"));
+        QCOMPARE(month.itemText(1), QStringLiteral("February"));
+        QCOMPARE(month.itemText(11), QStringLiteral("December"));
+        QCOMPARE(year.count(), years);
+        QCOMPARE(year.itemText(0), QStringLiteral("1900"));
+        QCOMPARE(year.itemText(years - 1), QString::number(lastYear));
+        QCOMPARE(day.currentText(), QStringLiteral("1"));
+        QCOMPARE(month.currentText(), QStringLiteral("January"));
+        QCOMPARE(year.currentText(), QStringLiteral("1900"));
+
+        day.setCurrentText(QStringLiteral("29"));
+        month.setCurrentText(QStringLiteral("February"));
+        year.setCurrentText(QStringLiteral("1984"));
+        const auto date = app::SelectedDate(&day, &month, &year);
+        QCOMPARE(date.dayIndex, 28);
+        QCOMPARE(date.monthIndex, 1);
+        QCOMPARE(date.year, 1984);
+    }
+
+    // ---- web links ----
+    void onlyWebAddressesReachTheBrowser_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("http") << "http://www.harlowen.example/" << true;
+        QTest::newRow("https with path") << "https://help.harlowen.example/donate.html" << true;
+        QTest::newRow("scheme in capitals") << "HTTPS://help.harlowen.example/" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("mail") << "mailto:someone@harlowen.example" << false;
+        QTest::newRow("program path") << "/usr/bin/xterm" << false;
+        QTest::newRow("no host") << "http://" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("malformed") << "http://exa mple.com/" << false;
+    }
+    void onlyWebAddressesReachTheBrowser() {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        FakePlatform platform;
+        app::OpenWebPage(platform, address.toStdString());
+        QCOMPARE(platform.openedAddresses.size(), opened ? 1 : 0);
+        if (opened) QCOMPARE(platform.openedAddresses[0], QUrl(address));
+    }
+
+    void pagesOpenTheirConfiguredAddresses_data() {
+        QTest::addColumn<WebPage>("page");
+        QTest::newRow("home") << WebPage::Home;
+        QTest::newRow("online help") << WebPage::OnlineHelp;
+        QTest::newRow("download") << WebPage::Download;
+        QTest::newRow("donation") << WebPage::Donation;
+        QTest::newRow("branding offer") << WebPage::BrandingOffer;
+    }
+    void pagesOpenTheirConfiguredAddresses() {
+        QFETCH(WebPage, page);
+        FakePlatform platform;
+        platform.webAddressesOpen = false;  // a browser that fails is not reported
+        app::OpenWebPage(platform, page);
+        QCOMPARE(platform.openedAddresses.size(), 1);
+        QCOMPARE(platform.openedAddresses[0].toString(),
+                 QString::fromStdString(sefirune::WebPageAddress(page)));
+        QVERIFY(platform.messages.isEmpty());
+    }
+
+    // ---- the update reminder ----
+    void reminderAsksWhenDue_data() {
+        QTest::addColumn<QByteArray>("stored");  // scrambled setting, empty = missing
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<bool>("downloadOpened");
+        QTest::addColumn<bool>("storesNow");
+        const QDateTime now(QDate(2024, 6, 1), QTime(9, 30));
+        const auto at = [](const QDateTime& when) { return Scrambled(when.toString(Qt::ISODate)); };
+        QTest::newRow("first run") << QByteArray() << false << MessageAnswer::No << false << true;
+        QTest::newRow("14 days ago")
+            << at(now.addDays(-14)) << false << MessageAnswer::No << false << false;
+        QTest::newRow("15 days ago, Yes")
+            << at(now.addDays(-15)) << true << MessageAnswer::Yes << true << true;
+        QTest::newRow("15 days ago, No")
+            << at(now.addDays(-15)) << true << MessageAnswer::No << false << true;
+        QTest::newRow("14 days ahead")
+            << at(now.addDays(14)) << false << MessageAnswer::No << false << false;
+        QTest::newRow("15 days ahead (clock turned back)")
+            << at(now.addDays(15)) << true << MessageAnswer::No << false << true;
+        QTest::newRow("only dates count: 14 days and a night ago")
+            << at(QDateTime(now.date().addDays(-14), QTime(0, 0))) << false << MessageAnswer::No
+            << false << false;
+        QTest::newRow("only dates count: 15 days less a morning ago")
+            << at(QDateTime(now.date().addDays(-15), QTime(23, 59))) << true << MessageAnswer::No
+            << false << true;
+        QTest::newRow("unreadable date counts as due")
+            << Scrambled(QStringLiteral("yesterday-ish")) << true << MessageAnswer::No << false
+            << true;
+    }
+    void reminderAsksWhenDue() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, asked);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, downloadOpened);
+        QFETCH(bool, storesNow);
+        FakePlatform platform;
+        platform.now = QDateTime(QDate(2024, 6, 1), QTime(9, 30));
+        if (!stored.isEmpty()) platform.WriteSetting(kSection, kReminderName, stored);
+        const QString before = StoredReminder(platform);
+        platform.questionAnswers = {answer};
+
+        app::UpdateReminder(platform, nullptr);
+
+        QCOMPARE(platform.messages.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(platform.messages[0].text,
+                     QStringLiteral("There maybe an update to this software available\r"
+                                    "Do you want to check for an update?"));
+            QCOMPARE(platform.messages[0].icon, MessageIcon::Information);
+            QCOMPARE(platform.messages[0].buttons, MessageButtons::YesNo);
+        }
+        const QList<QUrl> download{
+            QUrl(QString::fromStdString(sefirune::WebPageAddress(WebPage::Download)))};
+        QCOMPARE(platform.openedAddresses, downloadOpened ? download : QList<QUrl>());
+        QCOMPARE(StoredReminder(platform), storesNow ? platform.now.toString(Qt::ISODate) : before);
+
+        // Whatever happened, the next load the same day asks nothing.
+        app::UpdateReminder(platform, nullptr);
+        QCOMPARE(platform.messages.size(), asked ? 1 : 0);
+    }
+
+    void reminderStoresNameAndDateScrambled() {
+        FakePlatform platform;
+        app::UpdateReminder(platform, nullptr);
+        QCOMPARE(platform.settings.size(), std::size_t{1});
+        const auto& [key, value] = *platform.settings.begin();
+        QCOMPARE(key.first, kSection);
+        QCOMPARE(key.second, Scrambled(QLatin1String(app::kReminderValueName)));
+        QCOMPARE(value, Scrambled(platform.now.toString(Qt::ISODate)));
+    }
+
+    // ---- geometry and naming ----
+    void twipsFollowTheLogicalResolution_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("one inch at 96") << 1440 << 96.0 << 96;
+        QTest::newRow("exit margin at 96") << 120 << 96.0 << 8;
+        QTest::newRow("exit margin at 144") << 120 << 144.0 << 12;
+        QTest::newRow("exit margin at 120") << 120 << 120.0 << 10;
+    }
+    void twipsFollowTheLogicalResolution() {
+        QFETCH(int, twips);
+        QFETCH(double, dpi);
+        QFETCH(int, pixels);
+        QCOMPARE(app::TwipsToPixels(twips, dpi), pixels);
+    }
+
+    void loadPositionCentresOnTheScreenAtTheTop_data() {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("wide screen") << 1920 << 600 << QPoint(660, 0);
+        QTest::newRow("odd difference rounds down") << 1281 << 600 << QPoint(340, 0);
+        QTest::newRow("window wider than the screen") << 500 << 600 << QPoint(0, 0);
+    }
+    void loadPositionCentresOnTheScreenAtTheTop() {
+        QFETCH(int, screenWidth);
+        QFETCH(int, windowWidth);
+        QFETCH(QPoint, position);
+        QCOMPARE(app::LoadPosition({QSize(screenWidth, 800), 96.0}, windowWidth), position);
+    }
+
+    void accessKeysAreNotSpoken_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("leading") << "&Back"
+                                 << "Back";
+        QTest::newRow("inside") << "E&xit"
+                                << "Exit";
+        QTest::newRow("doubled ampersand") << "Salt && Pepper"
+                                           << "Salt & Pepper";
+        QTest::newRow("none") << "Name"
+                              << "Name";
+        QTest::newRow("trailing lone ampersand") << "Odd&"
+                                                 << "Odd&";
+    }
+    void accessKeysAreNotSpoken() {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QCOMPARE(app::WithoutAccessKey(caption), spoken);
+    }
+
+    void captionLabelNamesItsField() {
+        QLabel caption(QStringLiteral("&Year"));
+        QComboBox field;
+        app::LabelField(&caption, &field);
+        QCOMPARE(caption.buddy(), &field);
+        QCOMPARE(field.accessibleName(), QStringLiteral("Year"));
+    }
+};
+
+QTEST_MAIN(SharedPiecesTest)
+#include "test_shared_pieces.moc"

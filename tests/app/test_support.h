@@ -1,0 +1,85 @@
+#pragma once
+// Helpers shared by the GUI tests: a main window on the scripted platform, the rune windows
+// it holds, and a way to answer a modal window from inside its event loop.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/runes/frm_kabbalah_rune_display.h"
+#include "app/runes/frm_kabbalah_rune_main.h"
+#include "app/shell/frm_mdi.h"
+#include "platform/fake/fake_platform.h"
+
+namespace sefirune::test {
+
+using app::frmKabbalahRuneDisplay;
+using app::frmKabbalahRuneMain;
+using app::frmMDI;
+using platform::FakePlatform;
+
+// Windows go with deleteLater; this lets them go now.
+inline void DeleteUnloadedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Suite {
+    FakePlatform platform;
+    std::unique_ptr<frmMDI> mdi;
+
+    Suite() {
+        mdi = std::make_unique<frmMDI>(platform);
+        mdi->resize(1024, 760);
+        mdi->show();
+        QApplication::setActiveWindow(mdi.get());
+        (void)QTest::qWaitForWindowActive(mdi.get());
+    }
+
+    template <class W>
+    W* Loaded() const {
+        return qobject_cast<W*>(mdi->LoadedWindow(QLatin1String(W::kFormName)));
+    }
+
+    frmKabbalahRuneMain* OpenRunes() {
+        mdi->OpenReading(app::Reading::Runes);
+        return Loaded<frmKabbalahRuneMain>();
+    }
+
+    QStringList MenuBarTexts() const {
+        QStringList texts;
+        for (const QAction* action : mdi->menuBar()->actions()) texts << action->text();
+        return texts;
+    }
+};
+
+inline void EnterRuneInput(frmKabbalahRuneMain& input, const QString& name, int day,
+                           const QString& month, int year) {
+    input.txtName->setText(name);
+    input.cboDate->setCurrentIndex(day - 1);
+    input.cboMonth->setCurrentText(month);
+    input.cboYear->setCurrentText(QString::number(year));
+}
+
+// Runs answer on the next modal window that opens (About, a message box), from inside its
+// own event loop. Gives up after two seconds, so a window that never opens fails the test's
+// own checks instead of hanging it.
+inline void WhenModalOpens(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, answer = std::move(answer), tries = 0]() mutable {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (!modal && ++tries < 400) return;
+                         poll->stop();
+                         poll->deleteLater();
+                         if (modal) answer(modal);
+                     });
+    poll->start();
+}
+
+}  // namespace sefirune::test
