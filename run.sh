@@ -10,8 +10,8 @@ if [ ! -x build/bin/zorvane-sefirune ]; then
   build/bin/sefirune --help
   exit 0
 fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display to show the suite on: run 'xvfb-run ./run.sh', or use the command-line tool build/bin/sefirune (try build/bin/sefirune --help)." >&2
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "zorvane-sefirune needs a display and none is set: run 'xvfb-run ./run.sh', or use the command-line tool build/bin/sefirune (try build/bin/sefirune --help)." >&2
   exit 1
 fi
 exec build/bin/zorvane-sefirune "$@"
