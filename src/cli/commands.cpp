@@ -217,9 +217,22 @@ struct TreeOutputs {
     bool json = false;
 };
 
-template <typename Reading, typename ReportFn, typename JsonFn>
-int FinishTreeReading(const ReadingInput& input, const Reading& reading, ReportFn buildReport,
-                      JsonFn toJson, const TreeOutputs& outputs) {
+// The sign of a date that has passed its reading's check.
+treeoflife::SunSign SignOf(const Date& date) {
+    return *treeoflife::SunSignForDate(static_cast<std::int16_t>(date.monthIndex),
+                                       static_cast<std::int16_t>(date.day - 1));
+}
+
+// Astrology and tarot alike: the reading's check, the captured input, the reading of the sign,
+// then the files asked for and the output.
+template <typename ValidateFn, typename BuildFn, typename ReportFn, typename JsonFn>
+int FinishTreeReading(std::string_view name, const Date& date, ValidateFn validate, BuildFn build,
+                      ReportFn buildReport, JsonFn toJson, const TreeOutputs& outputs) {
+    if (const auto check = validate(name, Selection(date)); !check.ok) {
+        return Refuse(check.message);
+    }
+    const auto input = CaptureInput(name, date);
+    const auto reading = build(SignOf(date));
     const auto report = buildReport(input, reading, kMainSite);
     if (outputs.rtf && !SaveFile(*outputs.rtf, report::WriteRtf(report))) return kExitRefused;
     if (outputs.save && !SaveFile(*outputs.save, SavedReadingBytes(input))) return kExitRefused;
@@ -232,25 +245,14 @@ int FinishTreeReading(const ReadingInput& input, const Reading& reading, ReportF
 }
 
 int FinishAstrology(std::string_view name, const Date& date, const TreeOutputs& outputs) {
-    if (const auto check = astrology::ValidateAstrologyInput(name, Selection(date)); !check.ok) {
-        return Refuse(check.message);
-    }
-    const auto input = CaptureInput(name, date);
-    const auto sign = treeoflife::SunSignForDate(static_cast<std::int16_t>(date.monthIndex),
-                                                 static_cast<std::int16_t>(date.day - 1));
-    return FinishTreeReading(input, astrology::BuildAstrologyReading(*sign),
-                             report::BuildAstrologyReport, AstrologyJson, outputs);
+    return FinishTreeReading(name, date, astrology::ValidateAstrologyInput,
+                             astrology::BuildAstrologyReading, report::BuildAstrologyReport,
+                             AstrologyJson, outputs);
 }
 
 int FinishTarot(std::string_view name, const Date& date, const TreeOutputs& outputs) {
-    if (const auto check = tarot::ValidateTarotInput(name, Selection(date)); !check.ok) {
-        return Refuse(check.message);
-    }
-    const auto input = CaptureInput(name, date);
-    const auto sign = treeoflife::SunSignForDate(static_cast<std::int16_t>(date.monthIndex),
-                                                 static_cast<std::int16_t>(date.day - 1));
-    return FinishTreeReading(input, tarot::BuildTarotReading(*sign), report::BuildTarotReport,
-                             TarotJson, outputs);
+    return FinishTreeReading(name, date, tarot::ValidateTarotInput, tarot::BuildTarotReading,
+                             report::BuildTarotReport, TarotJson, outputs);
 }
 
 int Numerology(const QStringList& arguments) {
@@ -332,11 +334,10 @@ int Runes(const QStringList& arguments) {
     if (const auto check = runes::ValidateRuneInput(*typed, Selection(date)); !check.ok) {
         return Refuse(check.message);
     }
-    const auto sign = treeoflife::SunSignForDate(static_cast<std::int16_t>(date.monthIndex),
-                                                 static_cast<std::int16_t>(date.day - 1));
-    const auto& rune = runes::RuneForSunSign(*sign);
+    const auto sign = SignOf(date);
+    const auto& rune = runes::RuneForSunSign(sign);
     if (cmd.IsSet("json")) {
-        PrintJson(RunesJson(CaptureInput(*typed, date), treeoflife::SignInfo(*sign), rune));
+        PrintJson(RunesJson(CaptureInput(*typed, date), treeoflife::SignInfo(sign), rune));
         return kExitOk;
     }
     std::string text;

@@ -52,6 +52,18 @@ class LabelledReport {
         Pair("Metal  :- ", sphere.Metal);
     }
 
+    // The path's description and attributes; only astrology names the path's tarot card here.
+    void PathAttributes(const treeoflife::TreePath& path, bool withTarotCorrespondence) {
+        Pair(std::string(path.PathName) + " :- ", path.PathDesc);
+        Pair("Hebrew Letter  :- ", path.HebrewLetter);
+        Pair("Location :- ", path.Location);
+        if (withTarotCorrespondence) Pair("Tarot Correspondence :- ", path.TarotCorrespondence);
+        Pair("Corresponding Planet :- ", path.CorrespondingPlanet);
+        Pair("Yetsiratic Attribution :- ", path.YetsiraticAttribution);
+        Pair("Color :- ", path.PathColor);
+        Pair("Element :- ", path.Element);
+    }
+
     // The sign's character text under its own heading, then the maker's address once more,
     // still in the value style.
     void Closing(const treeoflife::SunSignInfo& sign, std::string_view site) {
@@ -95,15 +107,7 @@ Report BuildAstrologyReport(const ReadingInput& input, const astrology::Astrolog
     out.Sphere(*reading.firstSphere);
     out.Sphere(*reading.secondSphere);
     out.Heading("Characteristics Of Path And Their Attributes");
-    const auto& path = *reading.path;
-    out.Pair(std::string(path.PathName) + " :- ", path.PathDesc);
-    out.Pair("Hebrew Letter  :- ", path.HebrewLetter);
-    out.Pair("Location :- ", path.Location);
-    out.Pair("Tarot Correspondence :- ", path.TarotCorrespondence);
-    out.Pair("Corresponding Planet :- ", path.CorrespondingPlanet);
-    out.Pair("Yetsiratic Attribution :- ", path.YetsiraticAttribution);
-    out.Pair("Color :- ", path.PathColor);
-    out.Pair("Element :- ", path.Element);
+    out.PathAttributes(*reading.path, true);
     out.Heading("More About Your Sun Sign");
     out.Closing(*reading.sign, site);
     return report;
@@ -123,14 +127,7 @@ Report BuildTarotReport(const ReadingInput& input, const tarot::TarotReading& re
     out.Pair("Tarot Cards Associated With Sephiroths :- ", reading.secondCard->CardName);
     out.Pair("More About Card :- ", reading.secondCardMeaning);
     out.Heading("Attributes Of The Path  Associated with Your Sun Sign");
-    const auto& path = *reading.path;
-    out.Pair(std::string(path.PathName) + " :- ", path.PathDesc);
-    out.Pair("Hebrew Letter  :- ", path.HebrewLetter);
-    out.Pair("Location :- ", path.Location);
-    out.Pair("Corresponding Planet :- ", path.CorrespondingPlanet);
-    out.Pair("Yetsiratic Attribution :- ", path.YetsiraticAttribution);
-    out.Pair("Color :- ", path.PathColor);
-    out.Pair("Element :- ", path.Element);
+    out.PathAttributes(*reading.path, false);
     out.Pair("Tarot Cards Associated With The Paths :- ", reading.pathCard->CardName);
     out.Pair("More About Card :- ", reading.pathCard->Meaning);
     out.Heading("About Your Sun Sign And Sephiroths ");
