@@ -1,13 +1,8 @@
 #include "treeoflife/tree_of_life.h"
 
+#include "common/calendar.h"
+
 namespace sefirune::treeoflife {
-namespace {
-
-constexpr bool IsThirtyDayMonth(int m) {
-    return m == 3 || m == 5 || m == 8 || m == 10;
-}
-
-}  // namespace
 
 std::optional<SunSign> SunSignForDate(std::int16_t monthIndex, std::int16_t dayIndex) {
     const int d = dayIndex + 1;
