@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -14,7 +13,10 @@
 #include "common/cp1252.h"
 #include "common/name_filter.h"
 #include "common/saved_reading.h"
+#include "common/version.h"
 #include "json_output.h"
+#include "platform/qtcore/file_writer.h"
+#include "platform/qtcore/text.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
 
@@ -183,16 +185,12 @@ class CommandParser {
     qsizetype positionals_ = 0;
 };
 
-// Writes a file the way the suite writes every file: all or nothing.
+// Writes a file whole or not at all; a failure is reported on stderr.
 bool SaveFile(const QString& path, std::string_view bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-            static_cast<qint64>(bytes.size()) &&
-        file.commit()) {
-        return true;
-    }
-    Write(stderr, ("Could not write " + path + ": " + file.errorString() + "\n").toUtf8());
+    const FileWriteResult written =
+        WriteFileWhole(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (written.ok) return true;
+    Write(stderr, ("Could not write " + path + ": " + written.reason + "\n").toUtf8());
     return false;
 }
 
@@ -206,8 +204,7 @@ DateSelection Selection(const Date& date) {
 }
 
 ReadingInput CaptureInput(std::string_view typedName, const Date& date) {
-    return {std::string(TrimBlanks(typedName)), date.day, std::string(kMonthNames[date.monthIndex]),
-            date.year};
+    return CaptureReadingInput(typedName, Selection(date));
 }
 
 // What --rtf, --save and the reading's output share once the input has passed its check.
@@ -392,7 +389,7 @@ int RunCommandLine(const QStringList& arguments) {
             return kExitOk;
         }
         if (command == "--version") {
-            Write(stdout, std::string_view("sefirune 1.25\n"));
+            Write(stdout, "sefirune " + std::string(kSuiteVersion) + "\n");
             return kExitOk;
         }
         if (command == "numerology") return Numerology(rest);

@@ -2,54 +2,53 @@
 
 #include <QString>
 
+#include "platform/qtcore/text.h"
+
 namespace sefirune::cli {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QJsonObject InputJson(const ReadingInput& input) {
-    return {{"name", Text(input.name)},
+    return {{"name", ToQString(input.name)},
             {"day", input.day},
-            {"month", Text(input.month)},
+            {"month", ToQString(input.month)},
             {"year", input.year}};
 }
 
 QJsonObject SphereJson(const treeoflife::Sephirah& sphere) {
     return {{"Number", sphere.Number},
-            {"SphereName", Text(sphere.SphereName)},
-            {"PositionInTreeOfLife", Text(sphere.PositionInTreeOfLife)},
-            {"PlanetaryRuler", Text(sphere.PlanetaryRuler)},
-            {"Archangel", Text(sphere.Archangel)},
-            {"LuckyDay", Text(sphere.LuckyDay)},
-            {"SphereColor", Text(sphere.SphereColor)},
-            {"Wood", Text(sphere.Wood)},
-            {"Keyword", Text(sphere.Keyword)},
-            {"Metal", Text(sphere.Metal)},
-            {"SphereDesc", Text(sphere.SphereDesc)},
-            {"AngelDesc", Text(sphere.AngelDesc)},
+            {"SphereName", ToQString(sphere.SphereName)},
+            {"PositionInTreeOfLife", ToQString(sphere.PositionInTreeOfLife)},
+            {"PlanetaryRuler", ToQString(sphere.PlanetaryRuler)},
+            {"Archangel", ToQString(sphere.Archangel)},
+            {"LuckyDay", ToQString(sphere.LuckyDay)},
+            {"SphereColor", ToQString(sphere.SphereColor)},
+            {"Wood", ToQString(sphere.Wood)},
+            {"Keyword", ToQString(sphere.Keyword)},
+            {"Metal", ToQString(sphere.Metal)},
+            {"SphereDesc", ToQString(sphere.SphereDesc)},
+            {"AngelDesc", ToQString(sphere.AngelDesc)},
             {"DiagramIndex", sphere.DiagramIndex}};
 }
 
 QJsonObject PathJson(const treeoflife::TreePath& path) {
-    return {{"PathName", Text(path.PathName)},
-            {"PathLabel", Text(path.PathLabel)},
-            {"HebrewLetter", Text(path.HebrewLetter)},
-            {"Location", Text(path.Location)},
-            {"TarotCorrespondence", Text(path.TarotCorrespondence)},
-            {"CorrespondingPlanet", Text(path.CorrespondingPlanet)},
-            {"YetsiraticAttribution", Text(path.YetsiraticAttribution)},
-            {"PathColor", Text(path.PathColor)},
-            {"Element", Text(path.Element)},
-            {"PathDesc", Text(path.PathDesc)},
-            {"LineName", Text(path.LineName)}};
+    return {{"PathName", ToQString(path.PathName)},
+            {"PathLabel", ToQString(path.PathLabel)},
+            {"HebrewLetter", ToQString(path.HebrewLetter)},
+            {"Location", ToQString(path.Location)},
+            {"TarotCorrespondence", ToQString(path.TarotCorrespondence)},
+            {"CorrespondingPlanet", ToQString(path.CorrespondingPlanet)},
+            {"YetsiraticAttribution", ToQString(path.YetsiraticAttribution)},
+            {"PathColor", ToQString(path.PathColor)},
+            {"Element", ToQString(path.Element)},
+            {"PathDesc", ToQString(path.PathDesc)},
+            {"LineName", ToQString(path.LineName)}};
 }
 
 QJsonObject CardJson(const tarot::TarotCard& card, std::string_view meaningShown) {
-    return {{"CardName", Text(card.CardName)},
+    return {{"CardName", ToQString(card.CardName)},
             {"PictureIndex", card.PictureIndex},
-            {"Meaning", Text(meaningShown)}};
+            {"Meaning", ToQString(meaningShown)}};
 }
 
 // The parts astrology and tarot share.
@@ -57,8 +56,8 @@ QJsonObject TreeReadingJson(const char* reading, const ReadingInput& input,
                             const astrology::AstrologyReading& tree) {
     return {{"reading", reading},
             {"input", InputJson(input)},
-            {"sign", QJsonObject{{"SignName", Text(tree.sign->SignName)},
-                                 {"SignDesc", Text(tree.sign->SignDesc)}}},
+            {"sign", QJsonObject{{"SignName", ToQString(tree.sign->SignName)},
+                                 {"SignDesc", ToQString(tree.sign->SignDesc)}}},
             {"path", PathJson(*tree.path)},
             {"firstSphere", SphereJson(*tree.firstSphere)},
             {"secondSphere", SphereJson(*tree.secondSphere)}};
@@ -80,19 +79,19 @@ QJsonObject NumerologyJson(const numerology::NumerologyInput& input,
         if (const auto number = PageNumber(result, page)) {
             values[keys[i]] = *number;
         } else {
-            values[keys[i]] = Text(result.LuckyColor);
+            values[keys[i]] = ToQString(result.LuckyColor);
         }
         // A page's text without the line break it opens with.
         std::string_view text = descriptions[i];
         if (text.substr(0, 2) == "\r\n") text.remove_prefix(2);
-        pages[keys[i]] = Text(text);
+        pages[keys[i]] = ToQString(text);
     }
     return {{"reading", "numerology"},
-            {"input", QJsonObject{{"firstName", Text(input.firstName)},
-                                  {"middleName", Text(input.middleName)},
-                                  {"lastName", Text(input.lastName)},
+            {"input", QJsonObject{{"firstName", ToQString(input.firstName)},
+                                  {"middleName", ToQString(input.middleName)},
+                                  {"lastName", ToQString(input.lastName)},
                                   {"day", input.day},
-                                  {"month", Text(input.month)},
+                                  {"month", ToQString(input.month)},
                                   {"year", input.year},
                                   {"hour", input.hour}}},
             {"result", values},
@@ -116,15 +115,15 @@ QJsonObject RunesJson(const ReadingInput& input, const treeoflife::SunSignInfo& 
                       const runes::RuneStone& rune) {
     return {{"reading", "runes"},
             {"input", InputJson(input)},
-            {"sign", QJsonObject{{"SignName", Text(sign.SignName)}}},
-            {"rune", QJsonObject{{"Name", Text(rune.Name)},
-                                 {"Keywords", Text(rune.Keywords)},
-                                 {"AlternativeNames", Text(rune.AlternativeNames)},
-                                 {"FavorableColor", Text(rune.FavorableColor)},
-                                 {"NordicGod", Text(rune.NordicGod)},
-                                 {"Meaning", Text(rune.Meaning)},
+            {"sign", QJsonObject{{"SignName", ToQString(sign.SignName)}}},
+            {"rune", QJsonObject{{"Name", ToQString(rune.Name)},
+                                 {"Keywords", ToQString(rune.Keywords)},
+                                 {"AlternativeNames", ToQString(rune.AlternativeNames)},
+                                 {"FavorableColor", ToQString(rune.FavorableColor)},
+                                 {"NordicGod", ToQString(rune.NordicGod)},
+                                 {"Meaning", ToQString(rune.Meaning)},
                                  {"PictureIndex", rune.PictureIndex},
-                                 {"PictureKey", Text(rune.PictureKey)}}}};
+                                 {"PictureKey", ToQString(rune.PictureKey)}}}};
 }
 
 }  // namespace sefirune::cli

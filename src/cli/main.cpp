@@ -2,10 +2,12 @@
 #include <QCoreApplication>
 
 #include "commands.h"
+#include "common/version.h"
+#include "platform/qtcore/text.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("sefirune");
-    QCoreApplication::setApplicationVersion("1.25");
+    QCoreApplication::setApplicationVersion(sefirune::ToQString(sefirune::kSuiteVersion));
     return sefirune::cli::RunCommandLine(QCoreApplication::arguments());
 }

@@ -12,6 +12,7 @@
 
 #include "common/saved_reading.h"
 #include "common/scramble.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -389,6 +390,28 @@ TEST_F(CliFiles, RewritingAFileReplacesItWhole) {
     ASSERT_EQ(RunCli({"astrology", "--name", "A", "--date", "1980-01-01", "--save", target}).status,
               0);
     EXPECT_EQ(ReadFile(target), SavedLines({"A", "1", "January", "1980"}));
+}
+
+// A full disk: the earlier report stays whole, no empty file is left, and the tool says so.
+using CliFullDisk = sefirune::test::SmallDisk;
+
+TEST_F(CliFullDisk, AFailedWriteKeepsTheEarlierFileAndEndsWithStatusOne) {
+    const QByteArray earlier(5386, 'r');
+    WriteFile(Path("keep.rtf"), earlier);
+    Fill();
+    const auto rtf = RunCli({"astrology", "--name", "JOHN", "--date", "1975-03-21", "--rtf",
+                             Path("keep.rtf")});
+    EXPECT_EQ(rtf.status, 1);
+    EXPECT_TRUE(rtf.out.isEmpty());
+    EXPECT_TRUE(rtf.err.startsWith("Could not write " + Path("keep.rtf").toUtf8() + ": "))
+        << rtf.err.toStdString();
+    EXPECT_EQ(ReadFile(Path("keep.rtf")), earlier);
+
+    const auto save = RunCli({"tarot", "--name", "ANNA", "--date", "1980-03-12", "--save",
+                              Path("new.kat")});
+    EXPECT_EQ(save.status, 1);
+    EXPECT_FALSE(QFile::exists(Path("new.kat")));
+    EXPECT_EQ(Entries(), (QStringList{"filler", "keep.rtf"}));
 }
 
 }  // namespace

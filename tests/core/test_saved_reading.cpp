@@ -30,6 +30,26 @@ using sefirune::SavedReadingLines;
 
 // ---- Writing ----
 
+// The record a reading captures from its input window's fields.
+TEST(CaptureReadingInput, TrimsTheNameAndReadsTheLists) {
+    struct Case {
+        std::string_view nameBox;
+        sefirune::DateSelection date;
+        sefirune::ReadingInput captured;
+    };
+    const Case cases[] = {
+        {"  JOHN SMITH ", {20, 2, 1975}, {"JOHN SMITH", 21, "March", 1975}},
+        {"ANNA", {11, 2, 1980}, {"ANNA", 12, "March", 1980}},
+        {"   ", {0, 0, 1900}, {"", 1, "January", 1900}},
+        {"zoe", {30, 11, 2050}, {"zoe", 31, "December", 2050}},
+        // A day the month lacks is captured as the lists show it; the check refuses it.
+        {"X", {30, 3, 2000}, {"X", 31, "April", 2000}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sefirune::CaptureReadingInput(c.nameBox, c.date), c.captured) << c.nameBox;
+    }
+}
+
 TEST(SavedReadingBytes, AnnaBorn12March1980) {
     // Every byte raised by 85: A 96, N A3, '1' 86, '2' 87, M A2, a B6, r C7, c B8, h BD,
     // '9' 8E, '8' 8D, '0' 85.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/readings.h"
+
 namespace sefirune::art {
 
 inline constexpr int kCardWidth = 114;
@@ -48,7 +50,7 @@ QByteArray IconSvg();
 QImage RenderStartBackground();  // 900 x 600
 QImage RenderStartTree();        // 240 x 330
 QImage RenderStartPicture6();    // 200 x 80, the maker's badge
-enum class Reading { Astrology, Numerology, Tarot, Runes };
+using sefirune::Reading;
 QImage RenderReadingEmblem(Reading reading);  // 48 x 48
 
 }  // namespace sefirune::art

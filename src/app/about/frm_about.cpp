@@ -24,7 +24,7 @@ QLabel* TextLabel(const char* objectName, const QString& text, QWidget* parent) 
 
 frmAbout::frmAbout(platform::Platform& platform, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QLatin1String(kSuiteCaption));
+    setWindowTitle(SuiteCaption());
     setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
     setModal(true);
 
@@ -34,7 +34,7 @@ frmAbout::frmAbout(platform::Platform& platform, QWidget* parent) : QDialog(pare
     picIcon->setFixedSize(32, 32);
     picIcon->setAccessibleName(QStringLiteral("Zorvane Sefirune"));
 
-    auto* lblTitle = TextLabel("lblTitle", QLatin1String(kSuiteCaption), this);
+    auto* lblTitle = TextLabel("lblTitle", SuiteCaption(), this);
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);

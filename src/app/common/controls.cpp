@@ -2,7 +2,14 @@
 
 #include <QLabel>
 
+#include "common/version.h"
+#include "platform/qtcore/text.h"
+
 namespace sefirune::app {
+
+QString SuiteCaption() {
+    return QStringLiteral("Zorvane Sefirune v") + ToQString(kSuiteVersion);
+}
 
 QString WithoutAccessKey(const QString& caption) {
     QString spoken;

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace sefirune::app {
 
-// The caption of the main window and of the About window.
-inline constexpr char kSuiteCaption[] = "Zorvane Sefirune v1.25";
+// The caption of the main window and of the About window: "Zorvane Sefirune v" and the
+// suite's version.
+QString SuiteCaption();
 
 // The font family of every caption in the suite.
 inline constexpr char kCaptionFontFamily[] = "Verdana";

@@ -5,6 +5,7 @@
 
 #include "common/scramble.h"
 #include "platform/platform.h"
+#include "platform/qtcore/text.h"
 
 namespace sefirune::app {
 namespace {
@@ -16,7 +17,7 @@ QByteArray Scrambled(std::string_view text) {
 }  // namespace
 
 void OpenWebPage(platform::Platform& platform, std::string_view address) {
-    const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())),
+    const QUrl url(ToQString(address),
                    QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/pictures/picture_files.h"
+#include "platform/qtcore/text.h"
 #include "runes/runes.h"
 #include "tarot/tarot.h"
 
@@ -22,10 +23,6 @@ namespace files = picture_files;
 void EnsureResources() {
     static const bool registered = RegisterPictureResources();
     (void)registered;
-}
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool InRange(PictureList list, int position) {
@@ -56,12 +53,12 @@ QString PictureKey(PictureList list, int position) {
     const auto index = static_cast<std::size_t>(position - 1);
     switch (list) {
         case PictureList::PathsCard:
-            return FromView(tarot::kPathCardPictureKeys[index]);
+            return ToQString(tarot::kPathCardPictureKeys[index]);
         case PictureList::SephirothsOneCard:
         case PictureList::SephirothsTwoCard:
-            return FromView(tarot::kSephirahPictureKeys[index]);
+            return ToQString(tarot::kSephirahPictureKeys[index]);
         case PictureList::Stone:
-            return FromView(runes::kRuneStones[index].PictureKey);
+            return ToQString(runes::kRuneStones[index].PictureKey);
     }
     return {};
 }

@@ -96,7 +96,7 @@ class StartPanel final : public QWidget {
 
 frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QLatin1String(kSuiteCaption));
+    setWindowTitle(SuiteCaption());
     setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
 
     mdiArea = new QMdiArea;
@@ -191,7 +191,7 @@ void frmMDI::CreateStartPanel() {
     picButtonContainer->setObjectName(QStringLiteral("picButtonContainer"));
     auto* buttons = new QHBoxLayout(picButtonContainer);
     buttons->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < kReadingCount; ++i) {
+    for (int i = 0; i < static_cast<int>(kReadingCount); ++i) {
         auto* button = new QPushButton(QLatin1String(kSelectOptionTexts[i]), picButtonContainer);
         NameControl(button, IndexedName("cmdSelectOption", i), button->text());
         button->setIcon(UiPixmap(kReadingEmblems[i]));

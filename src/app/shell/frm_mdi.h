@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/common/reading_host.h"
+#include "common/readings.h"
 
 class QLabel;
 class QMdiArea;
@@ -18,9 +19,8 @@ namespace sefirune::app {
 
 class LinkLabel;
 
-// The readings in the order of the start panel's buttons.
-enum class Reading { Astrology = 0, Numerology = 1, Tarot = 2, Runes = 3 };
-inline constexpr int kReadingCount = 4;
+using sefirune::Reading;
+using sefirune::kReadingCount;
 
 class frmMDI final : public QMainWindow, public ReadingHost {
     Q_OBJECT

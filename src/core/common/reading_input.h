@@ -2,6 +2,9 @@
 // The input of the astrology or tarot reading in progress, read by its report and its saved
 // file. The name is kept trimmed, as UTF-8.
 #include <string>
+#include <string_view>
+
+#include "common/validation.h"
 
 namespace sefirune {
 
@@ -13,5 +16,9 @@ struct ReadingInput {
 
     bool operator==(const ReadingInput&) const = default;
 };
+
+// What a reading captures from its input window: the name box's text without its leading and
+// trailing blanks, the day and the month's name of the lists' positions, and the year.
+ReadingInput CaptureReadingInput(std::string_view nameBoxText, const DateSelection& date);
 
 }  // namespace sefirune
