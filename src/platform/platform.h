@@ -34,7 +34,7 @@ Q_DECLARE_FLAGS(FileDialogOptions, FileDialogOption)
 
 struct FileDialogRequest {
     QString title;
-    QString filter;            // e.g. "Astrology Reading (*.kab)"
+    QString filter;            // as the dialog shows it, e.g. "Rich Text Format (*.rtf)"
     QString defaultExtension;  // without the dot, e.g. "kab"
     FileDialogOptions options;
 };
@@ -49,19 +49,48 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
+    // Holds the suite's "a modal window is open" state for as long as it lives: a message box,
+    // a file or printer dialog, or a modal window of the suite's own (About).
+    class ModalScope {
+      public:
+        explicit ModalScope(Platform& platform) : platform_(platform) { ++platform_.modalDepth_; }
+        ~ModalScope() { --platform_.modalDepth_; }
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+
+      private:
+        Platform& platform_;
+    };
+
+    // True while a modal window is open. Windows behind it ignore every action that reaches
+    // them anyway (a screen reader or an automation tool can press their controls), so
+    // nothing is unloaded or opened under a modal window's feet.
+    bool IsModalOpen() const { return modalDepth_ > 0; }
+
     // A modal message box titled kApplicationTitle; returns the button pressed.
-    virtual MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                                      MessageButtons buttons) = 0;
+    MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                              MessageButtons buttons) {
+        const ModalScope modal(*this);
+        return DoShowMessage(owner, text, icon, buttons);
+    }
 
     // File dialogs: the chosen path, or nothing when cancelled.
-    virtual std::optional<QString> ChooseOpenFile(QWidget* owner,
-                                                  const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> ChooseSaveFile(QWidget* owner,
-                                                  const FileDialogRequest& request) = 0;
+    std::optional<QString> ChooseOpenFile(QWidget* owner, const FileDialogRequest& request) {
+        const ModalScope modal(*this);
+        return DoChooseOpenFile(owner, request);
+    }
+    std::optional<QString> ChooseSaveFile(QWidget* owner, const FileDialogRequest& request) {
+        const ModalScope modal(*this);
+        return DoChooseSaveFile(owner, request);
+    }
 
     // The printer dialog: sets up the printer (device, print range) and returns true, or
-    // returns false when cancelled. The selection range is offered only when hasSelection.
-    virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) = 0;
+    // returns false when cancelled. It offers no page range; the selection is offered, and
+    // preset, only when hasSelection; otherwise everything is preset.
+    bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
+        const ModalScope modal(*this);
+        return DoChoosePrinter(owner, printer, hasSelection);
+    }
 
     // The per-user settings store of kApplicationName: raw bytes, all 256 values kept.
     virtual std::optional<QByteArray> ReadSetting(const QString& section,
@@ -78,6 +107,18 @@ class Platform {
 
     virtual ScreenMetrics Screen() const = 0;
     virtual QDateTime Now() const = 0;
+
+  protected:
+    virtual MessageAnswer DoShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                                        MessageButtons buttons) = 0;
+    virtual std::optional<QString> DoChooseOpenFile(QWidget* owner,
+                                                    const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> DoChooseSaveFile(QWidget* owner,
+                                                    const FileDialogRequest& request) = 0;
+    virtual bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) = 0;
+
+  private:
+    int modalDepth_ = 0;
 };
 
 }  // namespace sefirune::platform

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
@@ -28,25 +29,47 @@ QString DisplayText(QString text) {
     return text;
 }
 
+// A dialog on the heap: its owner may go while it is open, and a dialog on the stack would
+// then be deleted twice.
+template <class Dialog>
+class HeapDialog {
+  public:
+    explicit HeapDialog(Dialog* dialog) : dialog_(dialog) {}
+    ~HeapDialog() { delete dialog_.data(); }
+    HeapDialog(const HeapDialog&) = delete;
+    HeapDialog& operator=(const HeapDialog&) = delete;
+
+    Dialog* operator->() const { return dialog_.data(); }
+    // The dialog's result, or nothing when it went with its owner while it was open.
+    std::optional<int> Exec() {
+        const int result = dialog_->exec();
+        if (!dialog_) return std::nullopt;
+        return result;
+    }
+
+  private:
+    QPointer<Dialog> dialog_;
+};
+
 std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(owner, request.title, QString(), request.filter);
-    dialog.setAcceptMode(mode);
-    dialog.setDefaultSuffix(request.defaultExtension);
+    HeapDialog dialog(new QFileDialog(owner, request.title, QString(), request.filter));
+    dialog->setAcceptMode(mode);
+    dialog->setDefaultSuffix(request.defaultExtension);
     if (mode == QFileDialog::AcceptOpen) {
-        dialog.setFileMode(request.options.testFlag(FileDialogOption::FileMustExist)
-                               ? QFileDialog::ExistingFile
-                               : QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::ReadOnly, false);
+        dialog->setFileMode(request.options.testFlag(FileDialogOption::FileMustExist)
+                                ? QFileDialog::ExistingFile
+                                : QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::ReadOnly, false);
     } else {
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                         !request.options.testFlag(FileDialogOption::OverwritePrompt));
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite,
+                          !request.options.testFlag(FileDialogOption::OverwritePrompt));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (dialog.Exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -66,37 +89,37 @@ QtPlatform::QtPlatform(Paths paths) : paths_(std::move(paths)) {}
 
 QtPlatform::~QtPlatform() = default;
 
-MessageAnswer QtPlatform::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                                      MessageButtons buttons) {
-    QMessageBox box(
+MessageAnswer QtPlatform::DoShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                                        MessageButtons buttons) {
+    HeapDialog box(new QMessageBox(
         icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
         QLatin1String(kApplicationTitle), DisplayText(text),
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-        owner);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setTextFormat(Qt::PlainText);
-    const int pressed = box.exec();
+        owner));
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setTextFormat(Qt::PlainText);
+    const auto pressed = box.Exec();
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-std::optional<QString> QtPlatform::ChooseOpenFile(QWidget* owner,
-                                                  const FileDialogRequest& request) {
+std::optional<QString> QtPlatform::DoChooseOpenFile(QWidget* owner,
+                                                    const FileDialogRequest& request) {
     return RunFileDialog(owner, request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtPlatform::ChooseSaveFile(QWidget* owner,
-                                                  const FileDialogRequest& request) {
+std::optional<QString> QtPlatform::DoChooseSaveFile(QWidget* owner,
+                                                    const FileDialogRequest& request) {
     return RunFileDialog(owner, request, QFileDialog::AcceptSave);
 }
 
-bool QtPlatform::ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
-    QPrintDialog dialog(&printer, owner);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
-                                      : QAbstractPrintDialog::AllPages);
-    return dialog.exec() == QDialog::Accepted;
+bool QtPlatform::DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
+    HeapDialog dialog(new QPrintDialog(&printer, owner));
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog->setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
+                                       : QAbstractPrintDialog::AllPages);
+    return dialog.Exec() == QDialog::Accepted;
 }
 
 std::optional<QByteArray> QtPlatform::ReadSetting(const QString& section, const QByteArray& name) {

@@ -23,13 +23,6 @@ class QtPlatform final : public Platform {
     explicit QtPlatform(Paths paths);
     ~QtPlatform() override;
 
-    MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                              MessageButtons buttons) override;
-    std::optional<QString> ChooseOpenFile(QWidget* owner,
-                                          const FileDialogRequest& request) override;
-    std::optional<QString> ChooseSaveFile(QWidget* owner,
-                                          const FileDialogRequest& request) override;
-    bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
     std::optional<QByteArray> ReadSetting(const QString& section, const QByteArray& name) override;
     void WriteSetting(const QString& section, const QByteArray& name,
                       const QByteArray& value) override;
@@ -37,6 +30,15 @@ class QtPlatform final : public Platform {
     bool IsAnotherInstanceRunning() override;
     ScreenMetrics Screen() const override;
     QDateTime Now() const override;
+
+  protected:
+    MessageAnswer DoShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                                MessageButtons buttons) override;
+    std::optional<QString> DoChooseOpenFile(QWidget* owner,
+                                            const FileDialogRequest& request) override;
+    std::optional<QString> DoChooseSaveFile(QWidget* owner,
+                                            const FileDialogRequest& request) override;
+    bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
 
   private:
     Paths paths_;

@@ -3,18 +3,27 @@
 #include <QAction>
 #include <QMenu>
 
+#include <functional>
+
+#include "app/common/modal_guard.h"
 #include "app/common/reading_host.h"
 #include "app/common/web_links.h"
 
 namespace sefirune::app {
 namespace {
 
-void AddPageItem(QMenu* menu, const char* objectName, const QString& text, ReadingHost& host,
-                 WebPage page) {
+// Runs action when the item is triggered, unless a modal window is open over owner.
+void Connect(QAction* item, QWidget* owner, ReadingHost& host, std::function<void()> action) {
+    QObject::connect(item, &QAction::triggered, owner, [owner, &host, action = std::move(action)] {
+        if (!IsBehindModalWindow(owner, host.Platform())) action();
+    });
+}
+
+void AddPageItem(QMenu* menu, QWidget* owner, const char* objectName, const QString& text,
+                 ReadingHost& host, WebPage page) {
     auto* action = menu->addAction(text);
     action->setObjectName(QLatin1String(objectName));
-    QObject::connect(action, &QAction::triggered, menu,
-                     [&host, page] { OpenWebPage(host.Platform(), page); });
+    Connect(action, owner, host, [&host, page] { OpenWebPage(host.Platform(), page); });
 }
 
 }  // namespace
@@ -23,10 +32,10 @@ QList<QAction*> HelpMenuEntries(QWidget* owner, ReadingHost& host, UpdateItemCap
     auto* help = new QMenu(QStringLiteral("&Help"), owner);
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelpMenu"));
-    AddPageItem(help, "mnuOnlineHelp", QStringLiteral("&Online Help"), host, WebPage::OnlineHelp);
-    AddPageItem(help, "mnuVisitUs", QStringLiteral("&Visit Us Online"), host, WebPage::Home);
+    AddPageItem(help, owner, "mnuOnlineHelp", QStringLiteral("&Online Help"), host, WebPage::OnlineHelp);
+    AddPageItem(help, owner, "mnuVisitUs", QStringLiteral("&Visit Us Online"), host, WebPage::Home);
     help->addSeparator();
-    AddPageItem(help, "mnuCheckUpdate",
+    AddPageItem(help, owner, "mnuCheckUpdate",
                 caption == UpdateItemCaption::AccessKeyU
                     ? QStringLiteral("Check for Software &Update")
                     : QStringLiteral("&Check for Software Update"),
@@ -34,20 +43,19 @@ QList<QAction*> HelpMenuEntries(QWidget* owner, ReadingHost& host, UpdateItemCap
     help->addSeparator();
     auto* about = help->addAction(QStringLiteral("&About Software"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    QObject::connect(about, &QAction::triggered, help, [&host] { host.ShowAbout(); });
+    Connect(about, owner, host, [&host] { host.ShowAbout(); });
 
     auto* donate = new QAction(QStringLiteral("&Donate"), owner);
     donate->setObjectName(QStringLiteral("mnuDonate"));
-    QObject::connect(donate, &QAction::triggered, owner,
-                     [&host] { OpenWebPage(host.Platform(), WebPage::Donation); });
+    Connect(donate, owner, host, [&host] { OpenWebPage(host.Platform(), WebPage::Donation); });
 
     // Switched off for good; it stays visible, greyed, so the menu bar matches its
     // definition, and it would open the branding offer if it were ever switched on.
     auto* makeMoney = new QAction(QStringLiteral("Make Money &Online"), owner);
     makeMoney->setObjectName(QStringLiteral("mnuMakeMoneyOnline"));
     makeMoney->setEnabled(false);
-    QObject::connect(makeMoney, &QAction::triggered, owner,
-                     [&host] { OpenWebPage(host.Platform(), WebPage::BrandingOffer); });
+    Connect(makeMoney, owner, host,
+            [&host] { OpenWebPage(host.Platform(), WebPage::BrandingOffer); });
 
     return {help->menuAction(), donate, makeMoney};
 }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "app/common/controls.h"
+#include "app/common/modal_guard.h"
 #include "app/common/web_links.h"
 #include "app/pictures/pictures.h"
 
@@ -21,7 +22,9 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, WebPage pag
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
     setPalette(colours);
-    connect(this, &LinkLabel::clicked, this, [&platform, page] { OpenWebPage(platform, page); });
+    connect(this, &LinkLabel::clicked, this, [this, &platform, page] {
+        if (!IsBehindModalWindow(this, platform)) OpenWebPage(platform, page);
+    });
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

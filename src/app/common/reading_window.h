@@ -3,10 +3,28 @@
 // the main window's client area. It carries its own menus, which stand in the main window's
 // menu bar while it is the active child, and it knows what unloading it means for the start
 // panel: input and result windows bring the panel back, report windows leave it alone.
+//
+// The pieces every reading window repeats live here: placement, the "&File" menu followed by
+// the shared Help entries, buttons and menu items whose actions are ignored while a modal
+// window is open, the input and result windows' banded form, and the message boxes a window
+// shows (after which it checks that it still exists).
+//
+// Loading runs in two steps: the constructor builds the controls, then the host calls Load()
+// once it has taken the window in, and Load() runs the window's own load steps in its own
+// order (the update reminder, the placement, the lists).
 #include <QList>
 #include <QMdiSubWindow>
+#include <functional>
+#include <initializer_list>
 
+#include "app/common/help_menus.h"
 #include "app/common/reading_host.h"
+#include "platform/platform.h"
+
+class QAbstractButton;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
 
 namespace sefirune::app {
 
@@ -17,18 +35,60 @@ class ReadingWindow : public QMdiSubWindow {
 
     ReadingWindow(ReadingHost& host, const QString& formName, Role role);
 
-    // The entries of the menu bar while this window is active, in order.
+    // The entries of the menu bar while this window is active, in order; none for a window
+    // without menus (a report window), which leaves the main window's own menus standing.
     const QList<QAction*>& MenuActions() const { return menuActions_; }
 
+    // The window's load steps; the host runs them once, right after taking the window in.
+    // Unless a window says otherwise, loading places it.
+    virtual void Load() { PlaceOnLoad(); }
+
     // Unloads the window: its unload handling runs now, the object goes at the next turn of
-    // the event loop.
+    // the event loop. Ignored while a modal window is open.
     void Unload() { close(); }
+
+    // Moves the window's top edge to 0, keeping its left edge.
+    void MoveToTop();
 
   protected:
     ReadingHost& Host() const { return host_; }
-    void SetMenuActions(QList<QAction*> actions) { menuActions_ = std::move(actions); }
-    // Places the window by the load rule once its size is known.
+    platform::Platform& Platform() const { return host_.Platform(); }
+
+    // Places the window by the load rule once its size is known: centred on the width of the
+    // whole screen, top edge at 0.
     void PlaceOnLoad();
+
+    // A button with its objectName and accessible name; Enter presses it while it has the
+    // focus, and its action runs only while no modal window is open.
+    QPushButton* Button(const char* objectName, const QString& caption, QWidget* parent,
+                        std::function<void()> action);
+    // Runs action when the button is clicked or the menu item triggered, unless a modal
+    // window is open.
+    void OnClicked(QAbstractButton* button, std::function<void()> action);
+    void OnTriggered(QAction* item, std::function<void()> action);
+
+    // The window's "&File" menu with these items in order (an item without an objectName is
+    // a separator), followed by the shared "&Help", "&Donate" and "Make Money &Online"
+    // entries. Returns the File menu's items.
+    struct MenuItem {
+        const char* objectName;
+        QString caption;
+        std::function<void()> action;
+    };
+    QList<QAction*> SetMenus(std::initializer_list<MenuItem> fileItems,
+                             UpdateItemCaption updateCaption);
+
+    // The form of an input or result window: the discussion-board band across the top, the
+    // window's own content (returned), and the home-business band (named homeBusinessName)
+    // across the bottom, with the window's bottom buttons at its right.
+    QVBoxLayout* SetBandedForm(int width, const char* homeBusinessName = "lblHomeBusiness");
+    QHBoxLayout* BottomButtons() const { return bottomButtons_; }
+    QWidget* Form() const { return widget(); }
+
+    // A message box of this window, information or critical, with an OK button. Returns
+    // false when the window went while the box was open: the caller then touches nothing.
+    bool Tell(const QString& text,
+              platform::MessageIcon icon = platform::MessageIcon::Information);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -36,6 +96,7 @@ class ReadingWindow : public QMdiSubWindow {
     ReadingHost& host_;
     Role role_;
     QList<QAction*> menuActions_;
+    QHBoxLayout* bottomButtons_ = nullptr;
 };
 
 // The loaded window of class W (found by its kFormName), or a newly loaded one.

@@ -1,7 +1,7 @@
 #pragma once
 // frmKabbalahRuneDisplay: the result window of the Dadidedo Duvud reading, showing the rune
 // stone of the user's sun sign with its attributes, picture and meaning.
-#include "app/common/reading_window.h"
+#include "app/common/result_window.h"
 
 class QAction;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace sefirune::app {
 
-class frmKabbalahRuneDisplay final : public ReadingWindow {
+class frmKabbalahRuneDisplay final : public ResultWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahRuneDisplay";

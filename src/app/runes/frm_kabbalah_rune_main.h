@@ -1,7 +1,7 @@
 #pragma once
 // frmKabbalahRuneMain: the input window of the Dadidedo Duvud reading, where the user gives a
 // name and a date of birth and asks for the rune stone of that date.
-#include "app/common/reading_window.h"
+#include "app/common/input_window.h"
 
 class QAction;
 class QComboBox;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace sefirune::app {
 
-class frmKabbalahRuneMain final : public ReadingWindow {
+class frmKabbalahRuneMain final : public InputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahRuneMain";
@@ -31,10 +31,6 @@ class frmKabbalahRuneMain final : public ReadingWindow {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    // ValidateRuneInput as the window runs it: the first failed check shows its message.
-    bool ValidateRuneInput();
 };
 
 }  // namespace sefirune::app

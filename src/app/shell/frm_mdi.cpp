@@ -17,6 +17,7 @@
 #include "app/common/geometry.h"
 #include "app/common/help_menus.h"
 #include "app/common/link_label.h"
+#include "app/common/modal_guard.h"
 #include "app/common/reading_window.h"
 #include "app/pictures/pictures.h"
 #include "app/shell/reading_windows.h"
@@ -197,15 +198,18 @@ void frmMDI::CreateStartPanel() {
         button->setIcon(UiPixmap(kReadingEmblems[i]));
         button->setIconSize(QSize(48, 48));
         button->setEnabled(false);  // until its reading's window is installed
-        connect(button, &QPushButton::clicked, this,
-                [this, i] { OpenReading(static_cast<Reading>(i)); });
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (!IsBehindModalWindow(this, platform_)) OpenReading(static_cast<Reading>(i));
+        });
         buttons->addWidget(button);
         cmdSelectOption[static_cast<std::size_t>(i)] = button;
     }
 
     cmdMdiExit = new QPushButton(QStringLiteral("&Exit"), picMain);
     NameControl(cmdMdiExit, QStringLiteral("cmdMdiExit"), cmdMdiExit->text());
-    connect(cmdMdiExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdMdiExit, &QPushButton::clicked, this, [this] {
+        if (!IsBehindModalWindow(this, platform_)) close();
+    });
 
     Label7 = new LinkLabel(QStringLiteral("Label7"), QLatin1String(kHomeBusinessText),
                            WebPage::BrandingOffer, platform_, picMain);
@@ -220,7 +224,9 @@ void frmMDI::CreateMenus() {
     file->setObjectName(QStringLiteral("mnuFile"));
     auto* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(exit, &QAction::triggered, this, [this] {
+        if (!IsBehindModalWindow(this, platform_)) close();
+    });
     ownMenuActions_ = QList<QAction*>{file->menuAction()} +
                       HelpMenuEntries(this, *this, UpdateItemCaption::AccessKeyU);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
@@ -283,7 +289,7 @@ void frmMDI::SetInputWindowFactory(Reading reading, InputWindowFactory factory) 
 
 void frmMDI::OpenReading(Reading reading) {
     const auto& makeInputWindow = inputWindowFactories_[static_cast<std::size_t>(reading)];
-    if (!makeInputWindow) return;
+    if (!makeInputWindow || platform_.IsModalOpen()) return;
     for (const char* formName : kUnloadOrder) {
         if (ReadingWindow* window = LoadedWindow(QLatin1String(formName))) window->Unload();
     }
@@ -314,7 +320,7 @@ ReadingWindow* frmMDI::LoadedWindow(const QString& formName) const {
 void frmMDI::LoadWindow(ReadingWindow* window) {
     loadedWindows_.append(window);
     mdiArea->addSubWindow(window);
-    window->move(LoadPosition(platform_.Screen(), window->width()));
+    window->Load();
 }
 
 void frmMDI::ShowWindow(ReadingWindow* window) {
@@ -334,13 +340,18 @@ void frmMDI::SetStartPanelVisible(bool visible) {
 }
 
 void frmMDI::ShowAbout() {
-    frmAbout about(platform_, this);
-    about.exec();
+    if (platform_.IsModalOpen()) return;
+    const platform::Platform::ModalScope modal(platform_);
+    // On the heap: if the main window goes while About is open, About goes with it.
+    QPointer<frmAbout> about = new frmAbout(platform_, this);
+    about->exec();
+    delete about.data();
 }
 
 void frmMDI::UpdateMenus(const ReadingWindow* leaving) {
     const auto* active = qobject_cast<ReadingWindow*>(mdiArea->activeSubWindow());
-    const bool childMenus = active && active != leaving && active->isVisible();
+    const bool childMenus = active && active != leaving && active->isVisible() &&
+                            !active->MenuActions().isEmpty();
     const QList<QAction*>& wanted = childMenus ? active->MenuActions() : ownMenuActions_;
     QMenuBar* bar = menuBar();
     if (bar->actions() == wanted) return;
@@ -377,7 +388,8 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton &&
-                label->rect().contains(mouse->position().toPoint())) {
+                label->rect().contains(mouse->position().toPoint()) &&
+                !IsBehindModalWindow(label, platform_)) {
                 OpenReading(static_cast<Reading>(i - kFirstReadingCaption));
             }
             return true;
@@ -387,6 +399,11 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {
+    // The suite does not end under an open modal window: its caller would go with it.
+    if (platform_.IsModalOpen()) {
+        event->ignore();
+        return;
+    }
     CloseAllAndEnd(this);
     event->accept();
 }

@@ -8,8 +8,8 @@ QStringList FakePlatform::MessageTexts() const {
     return texts;
 }
 
-MessageAnswer FakePlatform::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                                        MessageButtons buttons) {
+MessageAnswer FakePlatform::DoShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                                          MessageButtons buttons) {
     const RecordedMessage message{text, icon, buttons, owner};
     messages << message;
     if (duringMessage) duringMessage(message);
@@ -26,6 +26,7 @@ MessageAnswer FakePlatform::ShowMessage(QWidget* owner, const QString& text, Mes
 std::optional<QString> FakePlatform::NextFileAnswer(std::deque<std::optional<QString>>& script,
                                                     const FileDialogRequest& request) {
     fileRequests << request;
+    if (duringFileDialog) duringFileDialog(request);
     if (script.empty()) {
         ++unscriptedAnswers;
         return std::nullopt;
@@ -37,16 +38,19 @@ std::optional<QString> FakePlatform::NextFileAnswer(std::deque<std::optional<QSt
     return path;
 }
 
-std::optional<QString> FakePlatform::ChooseOpenFile(QWidget*, const FileDialogRequest& request) {
+std::optional<QString> FakePlatform::DoChooseOpenFile(QWidget*,
+                                                      const FileDialogRequest& request) {
     return NextFileAnswer(openFileAnswers, request);
 }
 
-std::optional<QString> FakePlatform::ChooseSaveFile(QWidget*, const FileDialogRequest& request) {
+std::optional<QString> FakePlatform::DoChooseSaveFile(QWidget*,
+                                                      const FileDialogRequest& request) {
     return NextFileAnswer(saveFileAnswers, request);
 }
 
-bool FakePlatform::ChoosePrinter(QWidget*, QPrinter& printer, bool hasSelection) {
+bool FakePlatform::DoChoosePrinter(QWidget*, QPrinter& printer, bool hasSelection) {
     printerSelectionOffered << hasSelection;
+    if (duringPrinterDialog) duringPrinterDialog();
     if (printerAnswers.empty()) {
         ++unscriptedAnswers;
         return false;
@@ -54,7 +58,9 @@ bool FakePlatform::ChoosePrinter(QWidget*, QPrinter& printer, bool hasSelection)
     const auto answer = printerAnswers.front();
     printerAnswers.pop_front();
     if (!answer) return false;
-    printer.setPrintRange(*answer);
+    printer.setPrintRange(answer->range);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->pdfPath);
     return true;
 }
 

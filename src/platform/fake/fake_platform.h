@@ -27,14 +27,21 @@ class FakePlatform final : public Platform {
     std::deque<MessageAnswer> questionAnswers;
     std::deque<std::optional<QString>> openFileAnswers;
     std::deque<std::optional<QString>> saveFileAnswers;
-    // Printer dialog answers: nothing = cancelled, otherwise the range the user chose.
-    std::deque<std::optional<QPrinter::PrintRange>> printerAnswers;
+    // Printer dialog answers: nothing = cancelled, otherwise the range the user chose and the
+    // PDF file the pages go to.
+    struct PrinterChoice {
+        QPrinter::PrintRange range = QPrinter::AllPages;
+        QString pdfPath;
+    };
+    std::deque<std::optional<PrinterChoice>> printerAnswers;
     bool anotherInstance = false;
     bool webAddressesOpen = true;  // what OpenWebAddress reports
     QDateTime now = QDateTime(QDate(2024, 6, 1), QTime(12, 0));
     ScreenMetrics screen{QSize(1280, 1024), 96.0};
-    // Runs while a message is "on screen", before it is answered.
+    // Run while a message or a dialog is "on screen", before it is answered.
     std::function<void(const RecordedMessage&)> duringMessage;
+    std::function<void(const FileDialogRequest&)> duringFileDialog;
+    std::function<void()> duringPrinterDialog;
 
     // --- record ---
     QList<RecordedMessage> messages;
@@ -47,13 +54,6 @@ class FakePlatform final : public Platform {
 
     QStringList MessageTexts() const;
 
-    MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
-                              MessageButtons buttons) override;
-    std::optional<QString> ChooseOpenFile(QWidget* owner,
-                                          const FileDialogRequest& request) override;
-    std::optional<QString> ChooseSaveFile(QWidget* owner,
-                                          const FileDialogRequest& request) override;
-    bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
     std::optional<QByteArray> ReadSetting(const QString& section, const QByteArray& name) override;
     void WriteSetting(const QString& section, const QByteArray& name,
                       const QByteArray& value) override;
@@ -61,6 +61,15 @@ class FakePlatform final : public Platform {
     bool IsAnotherInstanceRunning() override;
     ScreenMetrics Screen() const override { return screen; }
     QDateTime Now() const override { return now; }
+
+  protected:
+    MessageAnswer DoShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                                MessageButtons buttons) override;
+    std::optional<QString> DoChooseOpenFile(QWidget* owner,
+                                            const FileDialogRequest& request) override;
+    std::optional<QString> DoChooseSaveFile(QWidget* owner,
+                                            const FileDialogRequest& request) override;
+    bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
 
   private:
     std::optional<QString> NextFileAnswer(std::deque<std::optional<QString>>& script,

@@ -1,0 +1,59 @@
+#pragma once
+// InputWindow: the window in which a reading starts, where the user gives a name (or three)
+// and a date of birth. It builds the pieces these windows share: captions, name boxes with
+// their key filter, date lists, the "Your Details" group, the row of action buttons, and the
+// turn of a failed check into its message and a focus move.
+#include <QList>
+#include <map>
+
+#include "app/common/reading_window.h"
+#include "common/validation.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace sefirune::app {
+
+class InputWindow : public ReadingWindow {
+    Q_OBJECT
+  public:
+    InputWindow(ReadingHost& host, const QString& formName);
+
+  protected:
+    // A caption with its objectName, announced by its text.
+    static QLabel* Caption(const char* objectName, const QString& text, QWidget* parent);
+    // A line of text across the window; the heading is bold and larger.
+    static QLabel* TextLine(const char* objectName, const QString& text, QWidget* parent,
+                            bool heading = false);
+    // A name box labelled by caption; typed keys pass the name filter, refused ones show
+    // refusal. Its validation focus field is focus.
+    QLineEdit* NameBox(const char* objectName, QLabel* caption, const QString& refusal,
+                       FocusField focus, QWidget* parent);
+    // A drop-down list that takes only its own entries.
+    static QComboBox* List(const char* objectName, QWidget* parent);
+
+    // The "Your Details" group of the one-name windows: the name box, and the date lists
+    // under "Date Of Birth". The lists are filled by FillDateLists.
+    struct Details {
+        QGroupBox* group;
+        QLineEdit* txtName;
+        QComboBox* cboDate;
+        QComboBox* cboMonth;
+        QComboBox* cboYear;
+    };
+    Details YourDetails(const QString& refusal, QWidget* parent);
+
+    // The action buttons side by side, centred.
+    static QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+    // True when the check passed; otherwise shows its message and moves the focus as it
+    // says, and returns false (also when the window went while the message was open).
+    bool Accepts(const Validation& check);
+
+  private:
+    std::map<FocusField, QWidget*> focusFields_;
+};
+
+}  // namespace sefirune::app

@@ -1,0 +1,139 @@
+#include "app/common/report_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/controls.h"
+#include "app/common/link_label.h"
+#include "app/common/report_preview.h"
+#include "platform/qtcore/file_writer.h"
+
+namespace sefirune::app {
+namespace {
+
+// "desc | *.ext " -> "desc (*.ext)"; a description that already shows its pattern is kept.
+QString DialogFilter(const QString& filter) {
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0) return filter.trimmed();
+    const QString description = filter.left(bar).trimmed();
+    const QString pattern = filter.mid(bar + 1).trimmed();
+    if (description.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) return description;
+    return description + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+constexpr int kFormWidth = 760;
+
+}  // namespace
+
+platform::FileDialogRequest SaveDialogRequest(const QString& title, const QString& filter,
+                                              const QString& defaultExtension) {
+    return {title, DialogFilter(filter), defaultExtension,
+            platform::FileDialogOption::OverwritePrompt | platform::FileDialogOption::HideReadOnly};
+}
+
+platform::FileDialogRequest OpenDialogRequest(const QString& title, const QString& filter,
+                                              const QString& defaultExtension) {
+    return {title, DialogFilter(filter), defaultExtension,
+            platform::FileDialogOption::FileMustExist | platform::FileDialogOption::HideReadOnly};
+}
+
+ReportWindow::ReportWindow(ReadingHost& host, const Setup& setup)
+    : ReadingWindow(host, QLatin1String(setup.formName), Role::Report),
+      resultFormName_(setup.resultFormName),
+      resultToTop_(setup.resultToTop) {
+    setWindowTitle(setup.caption);
+    auto* form = new QWidget;
+    form->setObjectName(objectName() + QStringLiteral("Body"));
+    platform::Platform& platform = Platform();
+
+    Label14 = new LinkLabel(QStringLiteral("Label14"),
+                            QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
+                            WebPage::Home, platform, form);
+    QFont heading = Label14->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.1);
+    Label14->setFont(heading);
+    Label14->setAlignment(Qt::AlignCenter);
+
+    RTB = new ReportPreview(platform, form);
+    RTB->setAccessibleName(setup.caption);
+    RTB->setMinimumSize(720, 430);
+
+    Label1 = new LinkLabel(QStringLiteral("Label1"),
+                           QStringLiteral("Click here to visit ") +
+                               QString::fromStdString(WebPageAddress(WebPage::Home)),
+                           WebPage::Home, platform, form);
+    cmdSave = Button("cmdSave", QStringLiteral("&Save"), form, [this] { Save(); });
+    cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
+
+    homeBusinessLabel = HomeBusinessBand(platform, form);
+    homeBusinessLabel->setObjectName(QLatin1String(setup.homeBusinessName));
+
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(Label1, 1);
+    actions->addWidget(cmdSave);
+    actions->addWidget(cmdPrint);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(16, 10, 16, 10);
+    content->setSpacing(8);
+    content->addWidget(Label14);
+    content->addWidget(RTB, 1);
+    content->addLayout(actions);
+
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(content);
+    layout->addWidget(homeBusinessLabel);
+    form->setFixedWidth(kFormWidth);
+    setWidget(form);
+    form->setFocusProxy(RTB);
+}
+
+void ReportWindow::Load() {
+    PlaceOnLoad();
+    RTB->SetLinksEnabled(true);
+    runs_ = BuildReport();
+    for (const report::Run& run : runs_) RTB->AppendRun(run);
+    RTB->moveCursor(QTextCursor::Start);
+}
+
+void ReportWindow::Print() {
+    const QPointer<ReportWindow> self(this);
+    const bool hasSelection = RTB->textCursor().hasSelection();
+    QPrinter printer(QPrinter::HighResolution);
+    const bool chosen = Platform().ChoosePrinter(this, printer, hasSelection);
+    if (!self || !chosen) return;
+    // The preview prints only its selection when the printer's range says so.
+    if (!hasSelection) printer.setPrintRange(QPrinter::AllPages);
+    RTB->print(&printer);
+}
+
+void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
+                                    const std::function<QByteArray()>& content) {
+    const QPointer<ReportWindow> self(this);
+    const std::optional<QString> path = Platform().ChooseSaveFile(this, request);
+    if (!self || !path) return;
+    const FileWriteResult written = WriteFileWhole(*path, content());
+    if (written.ok) return;
+    Tell(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(*path), written.reason),
+         platform::MessageIcon::Critical);
+}
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    ReadingWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
+    RTB->SetLinksEnabled(false);
+    if (ReadingWindow* result = Host().LoadedWindow(QLatin1String(resultFormName_))) {
+        if (resultToTop_) result->MoveToTop();
+        Host().ShowWindow(result);
+    }
+}
+
+}  // namespace sefirune::app

@@ -1,0 +1,73 @@
+#pragma once
+// ReportWindow: the report window of a reading (numerology, astrology, tarot). It shows the
+// reading as formatted text in its preview RTB, prints the preview or its selection, and
+// saves through the reading's own Save. It stands in for its result window, which waits
+// hidden and comes back when the report window closes. It has no menus.
+#include <QByteArray>
+#include <functional>
+
+#include "app/common/reading_window.h"
+#include "report/report.h"
+
+class QPushButton;
+
+namespace sefirune::app {
+
+class LinkLabel;
+class ReportPreview;
+
+// A file dialog request from the filter as the readings give it ("Rich Text Format | *.rtf
+// ", description and pattern parted by a bar), shown the way Qt's dialogs show filters.
+platform::FileDialogRequest SaveDialogRequest(const QString& title, const QString& filter,
+                                              const QString& defaultExtension);
+platform::FileDialogRequest OpenDialogRequest(const QString& title, const QString& filter,
+                                              const QString& defaultExtension);
+
+class ReportWindow : public ReadingWindow {
+    Q_OBJECT
+  public:
+    struct Setup {
+        const char* formName;
+        QString caption;
+        const char* homeBusinessName;  // the home-business label's objectName
+        const char* resultFormName;    // the result window this report stands in for
+        bool resultToTop;              // the result window comes back at the top edge
+    };
+    ReportWindow(ReadingHost& host, const Setup& setup);
+
+    // Places the window, switches the preview's links on and builds the report into it.
+    void Load() override;
+
+    // cmdPrint: the printer dialog, preset to the selection when there is one, then the
+    // selection or the whole preview on the chosen printer.
+    void Print();
+    // cmdSave: the reading's own save.
+    virtual void Save() = 0;
+
+    const report::Report& Runs() const { return runs_; }
+
+    ReportPreview* RTB;
+    QPushButton* cmdSave;
+    QPushButton* cmdPrint;
+    LinkLabel* Label1;
+    LinkLabel* Label14;
+    LinkLabel* homeBusinessLabel;
+
+  protected:
+    // The report, built once when the window loads.
+    virtual report::Report BuildReport() = 0;
+
+    // Asks for a path with the request and writes what content makes to it, whole or not
+    // at all. Cancel is silent; a failure shows a critical message naming the file and why.
+    void SaveToChosenFile(const platform::FileDialogRequest& request,
+                          const std::function<QByteArray()>& content);
+
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    report::Report runs_;
+    const char* resultFormName_;
+    bool resultToTop_;
+};
+
+}  // namespace sefirune::app

@@ -1,0 +1,64 @@
+#include "app/common/result_window.h"
+
+#include <QLabel>
+
+#include "app/common/controls.h"
+#include "platform/qtcore/text.h"
+
+namespace sefirune::app {
+
+AttributeGrid::AttributeGrid() {
+    setHorizontalSpacing(14);
+    setVerticalSpacing(10);
+    setColumnStretch(1, 1);
+}
+
+QLabel* AttributeGrid::CaptionLabel(const QString& objectName, const QString& text,
+                                    QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    NameControl(label, objectName, text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* AttributeGrid::AddRow(const char* objectName, const QString& caption, QWidget* parent) {
+    auto* value = new QLabel(parent);
+    value->setObjectName(QLatin1String(objectName));
+    value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* label = CaptionLabel(value->objectName() + QStringLiteral("Caption"), caption, parent);
+    LabelField(label, value);
+    const int row = rowCount() == 1 && !itemAtPosition(0, 0) ? 0 : rowCount();
+    addWidget(label, row, 0);
+    addWidget(value, row, 1);
+    return value;
+}
+
+void AttributeGrid::SetValue(QLabel* value, const QString& text) {
+    value->setText(text);
+    value->setAccessibleDescription(text);
+}
+
+void AttributeGrid::SetValue(QLabel* value, std::string_view text) {
+    SetValue(value, ToQString(text));
+}
+
+ResultWindow::ResultWindow(ReadingHost& host, const QString& formName)
+    : ReadingWindow(host, formName, Role::Result) {}
+
+void ResultWindow::ReturnTo(ReadingWindow& input) {
+    Host().ShowWindow(&input);
+    Unload();
+    Host().SetStartPanelVisible(false);
+}
+
+void ResultWindow::OpenReport(ReadingWindow* report) {
+    Host().LoadWindow(report);
+    hide();
+    Host().ShowWindow(report);
+}
+
+}  // namespace sefirune::app

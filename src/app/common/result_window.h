@@ -1,0 +1,45 @@
+#pragma once
+// ResultWindow: the window that shows a reading. It builds the caption/value grid in which a
+// reading's attributes stand, and carries the two ways out that every result window has:
+// Back to the input window, and Print, which opens the reading's report window in its place.
+#include <QGridLayout>
+#include <string_view>
+
+#include "app/common/reading_window.h"
+
+class QLabel;
+
+namespace sefirune::app {
+
+// Rows of a bold caption and a value. The value is a label whose text a screen reader gets
+// as the description of the field its caption names.
+class AttributeGrid final : public QGridLayout {
+  public:
+    AttributeGrid();
+
+    // Adds a row (caption left, value right) and returns its value label, named objectName;
+    // the caption is named objectName + "Caption".
+    QLabel* AddRow(const char* objectName, const QString& caption, QWidget* parent);
+    // Sets a value label's text and what a screen reader says of it.
+    static void SetValue(QLabel* value, std::string_view text);
+    static void SetValue(QLabel* value, const QString& text);
+
+    // A bold caption in the style of the grid's own.
+    static QLabel* CaptionLabel(const QString& objectName, const QString& text, QWidget* parent);
+};
+
+class ResultWindow : public ReadingWindow {
+    Q_OBJECT
+  public:
+    ResultWindow(ReadingHost& host, const QString& formName);
+
+  protected:
+    // Back: the input window comes back, this window goes, and the start panel that its
+    // unload has just brought up goes away again.
+    void ReturnTo(ReadingWindow& input);
+    // Print: the report window, just made, is loaded and shown while this window waits
+    // hidden; closing the report brings this window back.
+    void OpenReport(ReadingWindow* report);
+};
+
+}  // namespace sefirune::app
