@@ -280,13 +280,8 @@ int Numerology(const QStringList& arguments) {
     const auto check = numerology::ValidateNumerologyInput(typed[0], typed[2], Selection(date));
     if (!check.ok) return Refuse(check.message);
 
-    const numerology::NumerologyInput input{std::string(TrimBlanks(typed[0])),
-                                            std::string(TrimBlanks(typed[1])),
-                                            std::string(TrimBlanks(typed[2])),
-                                            date.day,
-                                            std::string(kMonthNames[date.monthIndex]),
-                                            date.year,
-                                            hour};
+    const numerology::NumerologyInput input =
+        numerology::CaptureNumerologyInput(typed[0], typed[1], typed[2], Selection(date), hour);
     const auto result = numerology::ComputeNumerology(input);
     const auto descriptions = numerology::DescribeResult(result);
     const auto report = report::BuildNumerologyReport(result, descriptions);

@@ -476,3 +476,15 @@ TEST(ResultPages, KeysOutside1To22LeaveThePageEmpty) {
 }
 
 }  // namespace
+
+TEST(CaptureNumerologyInput, TrimsNamesAndReadsTheDateFromListPositions) {
+    // Day position 28 of February (position 1) is the 29th.
+    const auto input = num::CaptureNumerologyInput("  JOHN ", "   ", " SMITH", {28, 1, 2000}, 23);
+    EXPECT_EQ(input.firstName, "JOHN");
+    EXPECT_EQ(input.middleName, "");
+    EXPECT_EQ(input.lastName, "SMITH");
+    EXPECT_EQ(input.day, 29);
+    EXPECT_EQ(input.month, "February");
+    EXPECT_EQ(input.year, 2000);
+    EXPECT_EQ(input.hour, 23);
+}

@@ -19,6 +19,14 @@ void Fill(QComboBox* list, const std::vector<std::string>& items) {
 
 }  // namespace
 
+void FillNumberList(QComboBox* list, int first, int last) {
+    QStringList texts;
+    for (int n = first; n <= last; ++n) texts << QString::number(n);
+    list->clear();
+    list->addItems(texts);
+    list->setCurrentIndex(0);
+}
+
 void FillDateLists(QComboBox* day, QComboBox* month, QComboBox* year, int lastYear) {
     Fill(day, DayListItems());
     Fill(month, MonthListItems());

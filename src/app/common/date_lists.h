@@ -7,6 +7,9 @@ class QComboBox;
 
 namespace sefirune::app {
 
+// The numbers first..last in decimal, the first selected (the hour, minute and second lists).
+void FillNumberList(QComboBox* list, int first, int last);
+
 void FillDateLists(QComboBox* day, QComboBox* month, QComboBox* year, int lastYear);
 
 // The date as the checks take it: list positions of day and month, the year's value.

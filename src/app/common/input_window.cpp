@@ -42,7 +42,7 @@ QLineEdit* InputWindow::NameBox(const char* objectName, QLabel* caption, const Q
     box->setObjectName(QLatin1String(objectName));
     LabelField(caption, box);
     NameBoxFilter::Install(box, Platform(), refusal);
-    focusFields_[focus] = box;
+    if (focus != FocusField::Unchanged) focusFields_[focus] = box;
     return box;
 }
 

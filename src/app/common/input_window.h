@@ -28,7 +28,7 @@ class InputWindow : public ReadingWindow {
     static QLabel* TextLine(const char* objectName, const QString& text, QWidget* parent,
                             bool heading = false);
     // A name box labelled by caption; typed keys pass the name filter, refused ones show
-    // refusal. Its validation focus field is focus.
+    // refusal. A failed check that names focus moves the focus to it.
     QLineEdit* NameBox(const char* objectName, QLabel* caption, const QString& refusal,
                        FocusField focus, QWidget* parent);
     // A drop-down list that takes only its own entries.

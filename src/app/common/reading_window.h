@@ -19,6 +19,7 @@
 
 #include "app/common/help_menus.h"
 #include "app/common/reading_host.h"
+#include "common/readings.h"
 #include "platform/platform.h"
 
 class QAbstractButton;

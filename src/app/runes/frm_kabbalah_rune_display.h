@@ -14,6 +14,7 @@ class frmKabbalahRuneDisplay final : public ResultWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahRuneDisplay";
+    static constexpr Reading kReading = Reading::Runes;
 
     explicit frmKabbalahRuneDisplay(ReadingHost& host);
 

@@ -14,6 +14,7 @@ class frmKabbalahRuneMain final : public InputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahRuneMain";
+    static constexpr Reading kReading = Reading::Runes;
 
     explicit frmKabbalahRuneMain(ReadingHost& host);
 

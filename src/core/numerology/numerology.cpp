@@ -1,6 +1,7 @@
 #include "numerology/numerology.h"
 
 #include "common/calendar.h"
+#include "common/name_filter.h"
 #include "numerology/numerology_tables.h"
 #include "numerology/numerology_texts.h"
 
@@ -150,6 +151,18 @@ std::string ValueLine(const NumerologyResult& result, Page page) {
         "First Health Influence Number is",
         "Second Health Indication Number is"};
     return std::string(labels[static_cast<std::size_t>(page)]) + "  " + PageValue(result, page);
+}
+
+NumerologyInput CaptureNumerologyInput(std::string_view firstName, std::string_view middleName,
+                                       std::string_view lastName, const DateSelection& date,
+                                       int hour) {
+    return {std::string(TrimBlanks(firstName)),
+            std::string(TrimBlanks(middleName)),
+            std::string(TrimBlanks(lastName)),
+            date.dayIndex + 1,
+            std::string(kMonthNames.at(static_cast<std::size_t>(date.monthIndex))),
+            date.year,
+            hour};
 }
 
 Validation ValidateNumerologyInput(std::string_view firstName, std::string_view lastName,

@@ -64,6 +64,12 @@ std::string_view LuckyColorFor(int firstHealthInfluence);
 
 NumerologyResult ComputeNumerology(const NumerologyInput& input);
 
+// The input as the input window and the tool take it: the names as typed, trimmed of
+// blanks; the date from the lists' positions and the year's value; the hour 0..23.
+NumerologyInput CaptureNumerologyInput(std::string_view firstName, std::string_view middleName,
+                                       std::string_view lastName, const DateSelection& date,
+                                       int hour);
+
 inline constexpr std::string_view kLuckyNumberSentence =
     "This number can be used to your benefit to gain more than normal from an ordinary.";
 inline constexpr std::string_view kLuckyColorSentence =

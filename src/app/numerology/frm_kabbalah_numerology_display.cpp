@@ -1,0 +1,152 @@
+#include "app/numerology/frm_kabbalah_numerology_display.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "app/common/controls.h"
+#include "app/numerology/frm_kabbalah_numerology_main.h"
+#include "app/numerology/frm_kabbalah_numerology_save.h"
+#include "platform/qtcore/text.h"
+
+namespace sefirune::app {
+namespace {
+
+QPlainTextEdit* DescriptionBox(const char* objectName, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(objectName));
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setFixedHeight(11 * box->fontMetrics().lineSpacing());
+    return box;
+}
+
+}  // namespace
+
+frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
+    : ResultWindow(host, QLatin1String(kFormName)) {
+    setWindowTitle(QStringLiteral("Zorvane Vidozedu Voravidozu"));
+    QVBoxLayout* content = SetBandedForm(700, "Label2");
+    QWidget* form = Form();
+
+    lblHeading = new QLabel(QStringLiteral("Zorvane Vidozedu Voravidozu Interpretation"), form);
+    NameControl(lblHeading, QStringLiteral("lblHeading"), lblHeading->text());
+    QFont headingFont = lblHeading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.15);
+    lblHeading->setFont(headingFont);
+    lblHeading->setAlignment(Qt::AlignCenter);
+
+    TScript = new QTabBar(form);
+    TScript->setObjectName(QStringLiteral("TScript"));
+    TScript->setAccessibleName(lblHeading->text());
+    TScript->setExpanding(false);
+    TScript->setUsesScrollButtons(false);
+    for (const std::string_view caption : numerology::kTabCaptions) {
+        TScript->addTab(ToQString(caption));
+    }
+
+    lblCaption = new QLabel(form);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont captionFont = lblCaption->font();
+    captionFont.setBold(true);
+    lblCaption->setFont(captionFont);
+
+    txtDescriptionLuckyNo = DescriptionBox("txtDescriptionLuckyNo", form);
+    txtDescriptionLuckyColor = DescriptionBox("txtDescriptionLuckyColor", form);
+    txtDescriptionMoneyNo = DescriptionBox("txtDescriptionMoneyNo", form);
+    txtDescriptionFHIndication = DescriptionBox("txtDescriptionFHIndication", form);
+    txtDescriptionFHInfluence = DescriptionBox("txtDescriptionFHInfluence", form);
+    txtDescriptionSHIndication = DescriptionBox("txtDescriptionSHIndication", form);
+    // The six boxes lie at one place; the chosen tab's box is the one shown.
+    auto* boxes = new QGridLayout;
+    for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
+        QPlainTextEdit* box = DescriptionBoxes()[page];
+        box->setAccessibleName(ToQString(numerology::kTabCaptions[page]));
+        boxes->addWidget(box, 0, 0);
+    }
+
+    cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
+    cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
+    BottomButtons()->addWidget(cmdBack, 0, Qt::AlignVCenter);
+    BottomButtons()->addWidget(cmdPrint, 0, Qt::AlignVCenter);
+
+    content->addWidget(lblHeading);
+    content->addWidget(TScript);
+    content->addWidget(lblCaption);
+    content->addLayout(boxes);
+
+    const QList<QAction*> file =
+        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), [this] { Print(); }},
+                  {"mnuFileBack", QStringLiteral("&Back"), [this] { Back(); }},
+                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
+                 UpdateItemCaption::AccessKeyC);
+    mnuFilePrint = file[0];
+    mnuFileBack = file[1];
+    mnuFileExit = file[2];
+
+    connect(TScript, &QTabBar::currentChanged, this, &frmKabbalahNumerologyDisplay::SelectTab);
+    SelectTab(0);
+    form->setFocusProxy(TScript);
+}
+
+std::array<QPlainTextEdit*, numerology::kPageCount>
+frmKabbalahNumerologyDisplay::DescriptionBoxes() const {
+    return {txtDescriptionLuckyNo,      txtDescriptionLuckyColor,  txtDescriptionMoneyNo,
+            txtDescriptionFHIndication, txtDescriptionFHInfluence, txtDescriptionSHIndication};
+}
+
+void frmKabbalahNumerologyDisplay::ShowNumerologyReading(
+    const numerology::NumerologyResult& result) {
+    result_ = result;
+    const numerology::Descriptions descriptions = numerology::DescribeResult(result);
+    for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
+        QString text = ToQString(descriptions[page]);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        DescriptionBoxes()[page]->setPlainText(text);
+    }
+    if (TScript->currentIndex() == 0) {
+        SelectTab(0);
+    } else {
+        TScript->setCurrentIndex(0);
+    }
+}
+
+void frmKabbalahNumerologyDisplay::SelectTab(int index) {
+    if (index < 0 || index >= static_cast<int>(numerology::kPageCount)) return;
+    const auto boxes = DescriptionBoxes();
+    for (std::size_t page = 0; page < boxes.size(); ++page) {
+        boxes[page]->setVisible(static_cast<int>(page) == index);
+    }
+    const QString line =
+        ToQString(numerology::ValueLine(result_, static_cast<numerology::Page>(index)));
+    lblCaption->setText(line);
+    lblCaption->setAccessibleName(line);
+}
+
+numerology::Descriptions frmKabbalahNumerologyDisplay::DescriptionTexts() const {
+    numerology::Descriptions texts;
+    for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
+        QString text = DescriptionBoxes()[page]->toPlainText();
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        texts[page] = text.toStdString();
+    }
+    return texts;
+}
+
+void frmKabbalahNumerologyDisplay::Back() {
+    auto& input = LoadedOrNew<frmKabbalahNumerologyMain>(Host());
+    input.ClearNames();
+    ReturnTo(input);
+}
+
+void frmKabbalahNumerologyDisplay::Print() {
+    OpenReport(new frmKabbalahNumerologySave(Host(), result_, DescriptionTexts()));
+}
+
+}  // namespace sefirune::app

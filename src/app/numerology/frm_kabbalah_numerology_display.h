@@ -1,0 +1,64 @@
+#pragma once
+// frmKabbalahNumerologyDisplay: the result window of the Vidozedu Voravidozu reading. A strip
+// of six tabs chooses one of the six results; the chosen tab's value line stands above its
+// description.
+#include <array>
+
+#include "app/common/result_window.h"
+#include "numerology/numerology.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+
+namespace sefirune::app {
+
+class frmKabbalahNumerologyDisplay final : public ResultWindow {
+    Q_OBJECT
+  public:
+    static constexpr char kFormName[] = "frmKabbalahNumerologyDisplay";
+    static constexpr Reading kReading = Reading::Numerology;
+
+    explicit frmKabbalahNumerologyDisplay(ReadingHost& host);
+
+    // Fills the six description boxes in page order and shows tab 1 with its value line.
+    void ShowNumerologyReading(const numerology::NumerologyResult& result);
+
+    // The tab click: the chosen tab's box shows, the others hide, and lblCaption takes the
+    // tab's value line.
+    void SelectTab(int index);
+
+    // cmdBack and File > "&Back": the input window comes back with its names emptied, this
+    // window goes.
+    void Back();
+    // cmdPrint and File > "Print": the report window opens in this window's place.
+    void Print();
+
+    const numerology::NumerologyResult& Result() const { return result_; }
+    // The six boxes' texts as they stand, with CR LF line breaks.
+    numerology::Descriptions DescriptionTexts() const;
+
+    QLabel* lblHeading;
+    QTabBar* TScript;
+    QLabel* lblCaption;
+    QPlainTextEdit* txtDescriptionLuckyNo;
+    QPlainTextEdit* txtDescriptionLuckyColor;
+    QPlainTextEdit* txtDescriptionMoneyNo;
+    QPlainTextEdit* txtDescriptionFHIndication;
+    QPlainTextEdit* txtDescriptionFHInfluence;
+    QPlainTextEdit* txtDescriptionSHIndication;
+    QPushButton* cmdBack;
+    QPushButton* cmdPrint;
+    QAction* mnuFilePrint;
+    QAction* mnuFileBack;
+    QAction* mnuFileExit;
+
+  private:
+    std::array<QPlainTextEdit*, numerology::kPageCount> DescriptionBoxes() const;
+
+    numerology::NumerologyResult result_;
+};
+
+}  // namespace sefirune::app

@@ -1,0 +1,46 @@
+#pragma once
+// frmKabbalahNumerologyMain: the input window of the Vidozedu Voravidozu reading, where the
+// user gives three names and the date and time of birth and asks for the interpretation.
+#include "app/common/input_window.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace sefirune::app {
+
+class frmKabbalahNumerologyMain final : public InputWindow {
+    Q_OBJECT
+  public:
+    static constexpr char kFormName[] = "frmKabbalahNumerologyMain";
+    static constexpr Reading kReading = Reading::Numerology;
+
+    explicit frmKabbalahNumerologyMain(ReadingHost& host);
+
+    // The update reminder, the placement, then the six lists filled with their first
+    // entries selected.
+    void Load() override;
+
+    // cmdNext and File > "Get My &Interpretation": checks the input, then shows the six
+    // results in the result window and steps aside.
+    void GetInterpretation();
+
+    // Empties the three name boxes (Back from the result window); the lists keep theirs.
+    void ClearNames();
+
+    QLineEdit* txtFirstName;
+    QLineEdit* txtMiddleName;
+    QLineEdit* txtLastName;
+    QComboBox* cmbDate;
+    QComboBox* cmbMonth;
+    QComboBox* cmbYear;
+    QComboBox* cboMHH;
+    QComboBox* cboMMM;
+    QComboBox* cboMSS;
+    QPushButton* cmdNext;
+    QAction* mnuGetInterpretation;
+    QAction* mnuFileExit;
+};
+
+}  // namespace sefirune::app
