@@ -63,40 +63,45 @@ class TreeOfLifeDiagramTest : public QObject {
         QTest::addColumn<QSize>("size");  // an empty size is not checked
         const Variant a = Variant::Astrology;
         const Variant t = Variant::Tarot;
-        QTest::newRow("Keter's hover label")
-            << a << "lblClick0" << "   1   Keter" << QPoint(104, 8) << QSize(49, 41);
-        QTest::newRow("Chokmah's wider label")
-            << a << "lblClick1" << " 2 Chokmah" << QPoint(176, 72) << QSize(65, 41);
+        QTest::newRow("Keter's hover label") << a << "lblClick0"
+                                             << "   1   Keter" << QPoint(104, 8) << QSize(49, 41);
+        QTest::newRow("Chokmah's wider label") << a << "lblClick1"
+                                               << " 2 Chokmah" << QPoint(176, 72) << QSize(65, 41);
         QTest::newRow("Binah keeps its blanks")
-            << a << "lblClick2" << "     3     Binah" << QPoint(24, 72) << QSize(49, 41);
-        QTest::newRow("Malkhuth") << a << "lblClick9" << " 10 Malkhuth" << QPoint(96, 440)
-                                  << QSize(63, 41);
-        QTest::newRow("Da'at") << t << "lblClick10" << "         Daat" << QPoint(104, 104)
-                               << QSize(49, 41);
-        QTest::newRow("Sagittarius") << a << "lblSagittarius" << "Sagittarius"
-                                     << QPoint(96, 336) << QSize(71, 13);
-        QTest::newRow("Leo") << a << "lblLeo" << "Leo" << QPoint(120, 176) << QSize(23, 13);
+            << a << "lblClick2"
+            << "     3     Binah" << QPoint(24, 72) << QSize(49, 41);
+        QTest::newRow("Malkhuth") << a << "lblClick9"
+                                  << " 10 Malkhuth" << QPoint(96, 440) << QSize(63, 41);
+        QTest::newRow("Da'at") << t << "lblClick10"
+                               << "         Daat" << QPoint(104, 104) << QSize(49, 41);
+        QTest::newRow("Sagittarius") << a << "lblSagittarius"
+                                     << "Sagittarius" << QPoint(96, 336) << QSize(71, 13);
+        QTest::newRow("Leo") << a << "lblLeo"
+                             << "Leo" << QPoint(120, 176) << QSize(23, 13);
         QTest::newRow("Path of Hé") << a << "lblPathAries" << QString::fromUtf8("Path of Hé")
                                     << QPoint(277, 112) << QSize();
-        QTest::newRow("Path of Yod at 4155") << a << "lblPathVirgo" << "Path of Yod"
-                                             << QPoint(277, 216) << QSize();
-        QTest::newRow("Path of Zain") << a << "lblPathGemini" << "Path of Zain"
-                                      << QPoint(192, 24) << QSize();
-        QTest::newRow("hint text") << a << "lblMoveMouseButton" << "Move Your Mouse Button"
-                                   << QPoint(0, 376) << QSize();
+        QTest::newRow("Path of Yod at 4155") << a << "lblPathVirgo"
+                                             << "Path of Yod" << QPoint(277, 216) << QSize();
+        QTest::newRow("Path of Zain") << a << "lblPathGemini"
+                                      << "Path of Zain" << QPoint(192, 24) << QSize();
+        QTest::newRow("hint text") << a << "lblMoveMouseButton"
+                                   << "Move Your Mouse Button" << QPoint(0, 376) << QSize();
         QTest::newRow("tarot: Path of Hé at 3720")
             << t << "lblPathAries" << QString::fromUtf8("Path of Hé") << QPoint(248, 112)
             << QSize();
         QTest::newRow("tarot: Path of Qoph at 3720")
-            << t << "lblPathPisces" << "Path of Qoph" << QPoint(248, 400) << QSize();
-        QTest::newRow("tarot: Path of Zain stays") << t << "lblPathGemini" << "Path of Zain"
-                                                   << QPoint(192, 24) << QSize();
-        QTest::newRow("tarot: The Hierophant") << t << "lblTaurus" << "The Hierophant"
-                                               << QPoint(192, 128) << QSize(100, 13);
+            << t << "lblPathPisces"
+            << "Path of Qoph" << QPoint(248, 400) << QSize();
+        QTest::newRow("tarot: Path of Zain stays") << t << "lblPathGemini"
+                                                   << "Path of Zain" << QPoint(192, 24) << QSize();
+        QTest::newRow("tarot: The Hierophant")
+            << t << "lblTaurus"
+            << "The Hierophant" << QPoint(192, 128) << QSize(100, 13);
         QTest::newRow("tarot: The Chariot at the left edge")
-            << t << "lblCancer" << "The Chariot" << QPoint(0, 136) << QSize(75, 13);
-        QTest::newRow("tarot: The Moon") << t << "lblPisces" << "The Moon" << QPoint(136, 416)
-                                         << QSize(62, 13);
+            << t << "lblCancer"
+            << "The Chariot" << QPoint(0, 136) << QSize(75, 13);
+        QTest::newRow("tarot: The Moon") << t << "lblPisces"
+                                         << "The Moon" << QPoint(136, 416) << QSize(62, 13);
     }
     void partsStandAtTheirTwips() {
         QFETCH(Variant, variant);
@@ -151,11 +156,14 @@ class TreeOfLifeDiagramTest : public QObject {
         QTest::addColumn<QList<int>>("spheres");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("label");
-        QTest::newRow("Aries") << SunSign::Aries << QList<int>{1, 5} << "ln26" << "lblAries";
-        QTest::newRow("Cancer") << SunSign::Cancer << QList<int>{2, 4} << "ln35" << "lblCancer";
+        QTest::newRow("Aries") << SunSign::Aries << QList<int>{1, 5} << "ln26"
+                               << "lblAries";
+        QTest::newRow("Cancer") << SunSign::Cancer << QList<int>{2, 4} << "ln35"
+                                << "lblCancer";
         QTest::newRow("Sagittarius") << SunSign::Sagittarius << QList<int>{5, 8} << "ln69"
                                      << "lblSagittarius";
-        QTest::newRow("Pisces") << SunSign::Pisces << QList<int>{6, 9} << "ln710" << "lblPisces";
+        QTest::newRow("Pisces") << SunSign::Pisces << QList<int>{6, 9} << "ln710"
+                                << "lblPisces";
     }
     void aReadingLightsItsSpheresPathAndLabel() {
         QFETCH(SunSign, sign);
@@ -305,8 +313,8 @@ class TreeOfLifeDiagramTest : public QObject {
         QFETCH(int, index);
         QFETCH(QString, name);
         TreeOfLifeDiagram diagram(Variant::Astrology);
-        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(
-            diagram.SphereLabel(index));
+        QAccessibleInterface* spoken =
+            QAccessible::queryAccessibleInterface(diagram.SphereLabel(index));
         QVERIFY(spoken);
         QCOMPARE(spoken->text(QAccessible::Name), name);
         QCOMPARE(spoken->text(QAccessible::Description),
@@ -339,8 +347,8 @@ class TreeOfLifeDiagramTest : public QObject {
             const QRect box = label->contentsRect();
             int flags = static_cast<int>(label->alignment());
             if (label->wordWrap()) flags |= Qt::TextWordWrap;
-            const QRect needed = QFontMetrics(label->font(), label)
-                                     .boundingRect(box, flags, label->text());
+            const QRect needed =
+                QFontMetrics(label->font(), label).boundingRect(box, flags, label->text());
             QVERIFY2(box.contains(needed),
                      qPrintable(QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
                                     .arg(label->objectName(), label->text())

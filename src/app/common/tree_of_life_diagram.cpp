@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
 #include <algorithm>
 #include <vector>
 
@@ -86,7 +85,8 @@ constexpr int kTarotConnectorEndX = 3600;
 constexpr int kPathLabelHeight = 240;
 constexpr int kRightMargin = 60;
 
-constexpr Box kHintTextBox = {0, 5640, 1320, 480};
+// Narrow enough to wrap clear of the Hod-Malkhuth line beside it.
+constexpr Box kHintTextBox = {0, 5640, 1080, 720};
 constexpr Box kHintPictureBox = {240, 5160, 480, 480};  // the 32-pixel hand at 96 dpi
 
 constexpr int kConnectorWidthPixels = 2;
@@ -150,9 +150,8 @@ void TreeOfLifeDiagram::Build() {
         const tree::TreePath& path = tree::PathFor(static_cast<SunSign>(sign));
         const tree::SunSignInfo& info = tree::SignInfo(static_cast<SunSign>(sign));
         const QString signName = ToQString(info.SignName);
-        const QString caption = variant_ == Variant::Astrology
-                                    ? signName
-                                    : ToQString(path.TarotCorrespondence);
+        const QString caption =
+            variant_ == Variant::Astrology ? signName : ToQString(path.TarotCorrespondence);
         QLabel* label =
             DiagramLabel(this, QStringLiteral("lbl") + signName, caption, kSignLabelColor);
         LetMousePass(label);
@@ -168,6 +167,7 @@ void TreeOfLifeDiagram::Build() {
     lblMoveMouseButton_ = DiagramLabel(this, QStringLiteral("lblMoveMouseButton"),
                                        QStringLiteral("Move Your Mouse Button"), kHintColor);
     lblMoveMouseButton_->setWordWrap(true);
+    lblMoveMouseButton_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LetMousePass(lblMoveMouseButton_);
     ImgMoveMouseButton_ = new QLabel(this);
     ImgMoveMouseButton_->setObjectName(QStringLiteral("ImgMoveMouseButton"));
@@ -238,8 +238,8 @@ void TreeOfLifeDiagram::Layout() {
         int left = kPathLabelPlaces[i].label.x;
         if (variant_ == Variant::Tarot && static_cast<SunSign>(sign) != SunSign::Gemini)
             left = kTarotPathLabelLeft;
-        place(pathLabels_[i], {left, kPathLabelPlaces[i].label.y,
-                               kWidthTwips - kRightMargin - left, kPathLabelHeight});
+        place(pathLabels_[i], {left, kPathLabelPlaces[i].label.y, kWidthTwips - kRightMargin - left,
+                               kPathLabelHeight});
     }
     place(lblMoveMouseButton_, kHintTextBox);
     place(ImgMoveMouseButton_, kHintPictureBox);
@@ -398,10 +398,21 @@ void TreeOfLifeDiagram::paintEvent(QPaintEvent*) {
     }
     if (lit) drawLine(*lit, ToQColor(tree::HighlightColor));
 
-    painter.setPen(QPen(ToQColor(kConnectorColor), kConnectorWidthPixels, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(
+        QPen(ToQColor(kConnectorColor), kConnectorWidthPixels, Qt::SolidLine, Qt::FlatCap));
     for (int sign = 0; sign < kSignCount; ++sign) {
         const auto [from, to] = PathConnector(static_cast<SunSign>(sign));
         painter.drawLine(from, to);
+    }
+
+    // A shown sign label sits on its path: the line gives way under its text so the text
+    // stays readable (the spheres, drawn next, are not cut).
+    for (const QLabel* label : signLabels_) {
+        if (label->isHidden()) continue;
+        const QRect text = QFontMetrics(captionFont_, this)
+                               .boundingRect(label->geometry(),
+                                             static_cast<int>(label->alignment()), label->text());
+        painter.fillRect(text.adjusted(-1, 0, 1, 0), ToQColor(tree::kDiagramBackground));
     }
 
     for (int i = 0; i < kSphereCount; ++i) {

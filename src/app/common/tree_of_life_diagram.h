@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "treeoflife/tree_of_life.h"
 
@@ -56,7 +57,7 @@ class TreeOfLifeDiagram final : public QWidget {
 
     // The controls, for the windows' own needs and for tests. Their positions are in this
     // widget's pixels.
-    QLabel* SphereLabel(int diagramIndex) const;  // lblClick(i); nullptr outside 0..10
+    QLabel* SphereLabel(int diagramIndex) const;        // lblClick(i); nullptr outside 0..10
     QLabel* SignLabel(treeoflife::SunSign sign) const;  // lblAries .. lblPisces
     QLabel* PathLabel(treeoflife::SunSign sign) const;  // the column's label of the sign's path
     QLabel* HintText() const { return lblMoveMouseButton_; }
