@@ -16,6 +16,7 @@
 #include "common/version.h"
 #include "json_output.h"
 #include "platform/qtcore/file_writer.h"
+#include "platform/qtcore/saved_reading_file.h"
 #include "platform/qtcore/text.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
@@ -359,11 +360,7 @@ int Open(const QStringList& arguments) {
     if (!astrology && !HasSavedReadingSuffix(pathText, kTarotFileSuffix)) {
         return Refuse(kCheckFileMessage);
     }
-    SavedReadingLines lines;
-    {
-        std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-        lines = ReadSavedReadingLines(in);
-    }
+    const SavedReadingLines lines = ReadSavedReadingFile(path).value_or(SavedReadingLines{});
     // The input window's lists start on their first entries; the file moves those it matches.
     const auto fields = RestoreReadingFields(lines, {}, kFirstYear, kLastReadingYear);
     const Date date{fields.date.dayIndex + 1, fields.date.monthIndex, fields.date.year};

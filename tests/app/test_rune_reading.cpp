@@ -30,12 +30,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QStringList ActionTexts(const QList<QAction*>& actions) {
-    QStringList texts;
-    for (const QAction* action : actions) texts << (action->isSeparator() ? "-" : action->text());
-    return texts;
-}
-
 }  // namespace
 
 class RuneReadingTest : public QObject {

@@ -79,12 +79,6 @@ QPoint BarePointOf(QWidget* panel) {
     return {};
 }
 
-QStringList ActionTexts(const QList<QAction*>& actions) {
-    QStringList texts;
-    for (const QAction* action : actions) texts << (action->isSeparator() ? "-" : action->text());
-    return texts;
-}
-
 }  // namespace
 
 class StartAndMainWindowTest : public QObject {

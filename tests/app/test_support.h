@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the GUI tests: a main window on the scripted platform, the rune windows
-// it holds, and a way to answer a modal window from inside its event loop.
+// Helpers shared by the GUI tests: a main window on the scripted platform, any reading's
+// windows it holds, and a way to answer a modal window from inside its event loop.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,10 +45,14 @@ struct Suite {
         return qobject_cast<W*>(mdi->LoadedWindow(QLatin1String(W::kFormName)));
     }
 
-    frmKabbalahRuneMain* OpenRunes() {
-        mdi->OpenReading(app::Reading::Runes);
-        return Loaded<frmKabbalahRuneMain>();
+    // Opens the reading of input window W from the main window; W's window, or null.
+    template <class W>
+    W* Open() {
+        mdi->OpenReading(W::kReading);
+        return Loaded<W>();
     }
+
+    frmKabbalahRuneMain* OpenRunes() { return Open<frmKabbalahRuneMain>(); }
 
     QStringList MenuBarTexts() const {
         QStringList texts;
@@ -56,6 +60,13 @@ struct Suite {
         return texts;
     }
 };
+
+// Menu entries' texts, a separator as "-".
+inline QStringList ActionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+}
 
 inline void EnterRuneInput(frmKabbalahRuneMain& input, const QString& name, int day,
                            const QString& month, int year) {

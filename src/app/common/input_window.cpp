@@ -7,8 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QPointer>
+
 #include "app/common/controls.h"
+#include "app/common/date_lists.h"
 #include "app/common/name_box.h"
+#include "app/common/report_window.h"
+#include "common/calendar.h"
+#include "common/saved_reading.h"
+#include "platform/qtcore/saved_reading_file.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -90,6 +97,36 @@ InputWindow::Details InputWindow::YourDetails(const QString& refusal, QWidget* p
     grid->setColumnStretch(6, 1);
     grid->setVerticalSpacing(10);
     return details;
+}
+
+ReadingInput InputWindow::CapturedInput(const Details& details) {
+    return CaptureReadingInput(details.txtName->text().toStdString(),
+                               SelectedDate(details.cboDate, details.cboMonth, details.cboYear));
+}
+
+void InputWindow::OpenSavedReading(const QString& filter, std::string_view suffix,
+                                   const Details& details, const std::function<void()>& proceed) {
+    const QPointer<InputWindow> self(this);
+    const std::optional<QString> path = Platform().ChooseOpenFile(
+        this, OpenDialogRequest(QStringLiteral("Select the source file"), filter, ToQString(suffix)));
+    if (!self || !path) return;
+    if (!HasSavedReadingSuffix(path->toStdString(), suffix)) {
+        Tell(ToQString(kCheckFileMessage), platform::MessageIcon::Critical);
+        return;
+    }
+    // An unreadable file reads as no lines: the name empties and the lists stay.
+    const SavedReadingLines lines = ReadSavedReadingFile(*path).value_or(SavedReadingLines{});
+    ReadingFields current;
+    current.name = details.txtName->text().toStdString();
+    current.date = SelectedDate(details.cboDate, details.cboMonth, details.cboYear);
+    current.yearIndex = details.cboYear->currentIndex();
+    const ReadingFields restored =
+        RestoreReadingFields(lines, current, kFirstYear, kLastReadingYear);
+    details.txtName->setText(QString::fromStdString(restored.name));
+    details.cboDate->setCurrentIndex(restored.date.dayIndex);
+    details.cboMonth->setCurrentIndex(restored.date.monthIndex);
+    details.cboYear->setCurrentIndex(restored.yearIndex);
+    proceed();
 }
 
 QHBoxLayout* InputWindow::ButtonRow(std::initializer_list<QWidget*> buttons) {

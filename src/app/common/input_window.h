@@ -4,9 +4,12 @@
 // their key filter, date lists, the "Your Details" group, the row of action buttons, and the
 // turn of a failed check into its message and a focus move.
 #include <QList>
+#include <functional>
 #include <map>
+#include <string_view>
 
 #include "app/common/reading_window.h"
+#include "common/reading_input.h"
 #include "common/validation.h"
 
 class QComboBox;
@@ -44,6 +47,18 @@ class InputWindow : public ReadingWindow {
         QComboBox* cboYear;
     };
     Details YourDetails(const QString& refusal, QWidget* parent);
+    // The input the details give now: the trimmed name, the day and month of the lists'
+    // positions, the year.
+    static ReadingInput CapturedInput(const Details& details);
+
+    // The Open of the windows that reopen saved readings: the open dialog ("Select the
+    // source file", the filter as "description|pattern", the suffix as default extension);
+    // a path whose last three characters are not exactly suffix gets the critical "Please
+    // Check The File."; otherwise the file's values go into the details (what cannot be read
+    // or matched leaves the field as it was, the name empty) and proceed runs as if pressed.
+    // Cancel does nothing.
+    void OpenSavedReading(const QString& filter, std::string_view suffix, const Details& details,
+                          const std::function<void()>& proceed);
 
     // The action buttons side by side, centred.
     static QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
