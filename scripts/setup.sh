@@ -8,7 +8,7 @@ SEFIRUNE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
-SEFIRUNE_TEST_PACKAGES=(unrtf)
+SEFIRUNE_TEST_PACKAGES=(unrtf poppler-utils)
 
 sefirune_install_missing() {
   local missing=()

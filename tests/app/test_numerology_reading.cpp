@@ -1,0 +1,548 @@
+// The Vidozedu Voravidozu reading through its three windows: the input window with its
+// lists, key filter and checks, the six tabs of the result window, Back and Exit, and the
+// report window's preview, Save and Print.
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "app/common/link_label.h"
+#include "app/common/report_preview.h"
+#include "app/common/web_links.h"
+#include "app/numerology/frm_kabbalah_numerology_display.h"
+#include "app/numerology/frm_kabbalah_numerology_main.h"
+#include "app/numerology/frm_kabbalah_numerology_save.h"
+#include "common/scramble.h"
+#include "numerology/numerology.h"
+#include "report/reading_reports.h"
+#include "report/rtf_writer.h"
+#include "test_support.h"
+
+using namespace sefirune::test;
+using sefirune::platform::MessageIcon;
+using sefirune::platform::FileDialogOption;
+namespace app = sefirune::app;
+namespace num = sefirune::numerology;
+using app::frmKabbalahNumerologyDisplay;
+using app::frmKabbalahNumerologyMain;
+using app::frmKabbalahNumerologySave;
+
+namespace {
+
+const QString kFirstName = QStringLiteral("Please Enter Your First Name");
+const QString kLastName = QStringLiteral("Please Enter Your Last Name");
+const QString kFebruary = QStringLiteral("Please Enter Correct Date Or Month!");
+const QString kThirtyDays = QStringLiteral("Please Enter Correct Date Or Month !");
+
+void EnterInput(frmKabbalahNumerologyMain& input, const QString& first, const QString& middle,
+                const QString& last, int day, const QString& month, int year, int hour = 0) {
+    input.txtFirstName->setText(first);
+    input.txtMiddleName->setText(middle);
+    input.txtLastName->setText(last);
+    input.cmbDate->setCurrentIndex(day - 1);
+    input.cmbMonth->setCurrentText(month);
+    input.cmbYear->setCurrentText(QString::number(year));
+    input.cboMHH->setCurrentIndex(hour);
+}
+
+QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+QPlainTextEdit* VisibleBox(const frmKabbalahNumerologyDisplay& display) {
+    QPlainTextEdit* shown = nullptr;
+    for (auto* box : display.findChildren<QPlainTextEdit*>()) {
+        if (box->isHidden()) continue;
+        if (shown) return nullptr;  // more than one
+        shown = box;
+    }
+    return shown;
+}
+
+// JOHN SMITH, 1 January 1980 at midnight: the reading the tests walk through.
+struct JohnSmith {
+    Suite suite;
+    frmKabbalahNumerologyMain* input;
+    frmKabbalahNumerologyDisplay* display;
+
+    JohnSmith() {
+        input = suite.Open<frmKabbalahNumerologyMain>();
+        EnterInput(*input, QStringLiteral("JOHN"), QString(), QStringLiteral("SMITH"), 1,
+                   QStringLiteral("January"), 1980);
+        input->GetInterpretation();
+        display = suite.Loaded<frmKabbalahNumerologyDisplay>();
+    }
+
+    frmKabbalahNumerologySave* Print() {
+        display->cmdPrint->click();
+        return suite.Loaded<frmKabbalahNumerologySave>();
+    }
+};
+
+// The text a PDF holds, as pdftotext reads it.
+QString PdfText(const QString& pdf) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(20000)) return {};
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+}  // namespace
+
+class NumerologyReadingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { DeleteUnloadedWindows(); }
+
+    void inputWindowCarriesItsFieldsListsAndMenus() {
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahNumerologyMain>();
+        QVERIFY(input);
+        QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Vidozedu Voravidozu"));
+        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraName"))->title(),
+                 QStringLiteral("Please Fill In The Below Details"));
+        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraBirthDay"))->title(),
+                 QStringLiteral("Your Birth Details"));
+        const QList<std::pair<QWidget*, QString>> named = {
+            {input->txtFirstName, "First Name"},
+            {input->txtMiddleName, "Middle Name"},
+            {input->txtLastName, " Last Name"}};
+        for (const auto& [field, caption] : named) {
+            bool labelled = false;
+            for (const QLabel* label : input->findChildren<QLabel*>()) {
+                if (label->buddy() == field && label->text() == caption) labelled = true;
+            }
+            QVERIFY2(labelled, qPrintable(caption));
+            QCOMPARE(field->accessibleName(), caption);
+        }
+        QStringList texts;
+        for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
+        QVERIFY(texts.contains(QStringLiteral("Your Date of Birth")));
+        QVERIFY(texts.contains(QStringLiteral("Your Time of Birth")));
+        QVERIFY(input->findChild<app::LinkLabel*>(QStringLiteral("Label61")));
+        QCOMPARE(input->findChild<app::LinkLabel*>(QStringLiteral("Label6"))->text(),
+                 QLatin1String(app::kHomeBusinessText));
+
+        // The lists, each on its first entry.
+        QCOMPARE(Items(input->cmbDate).size(), 31);
+        QCOMPARE(Items(input->cmbMonth).first(), QStringLiteral("January"));
+        QCOMPARE(Items(input->cmbMonth).last(), QStringLiteral("December"));
+        QCOMPARE(Items(input->cmbYear).size(), 1100);
+        QCOMPARE(Items(input->cmbYear).last(), QStringLiteral("2999"));
+        QCOMPARE(Items(input->cboMHH).size(), 24);
+        QCOMPARE(Items(input->cboMHH).last(), QStringLiteral("23"));
+        QCOMPARE(Items(input->cboMMM).size(), 60);
+        QCOMPARE(Items(input->cboMSS).last(), QStringLiteral("59"));
+        for (const QComboBox* list : {input->cmbDate, input->cmbMonth, input->cmbYear,
+                                      input->cboMHH, input->cboMMM, input->cboMSS}) {
+            QCOMPARE(list->currentIndex(), 0);
+            QVERIFY(!list->isEditable());
+            QVERIFY(!list->accessibleName().isEmpty());
+        }
+        QCOMPARE(input->cmdNext->text(), QStringLiteral("&Get My Interpretation"));
+        QCOMPARE(input->cmdNext->accessibleName(), QStringLiteral("Get My Interpretation"));
+
+        const QList<QAction*> menus = input->MenuActions();
+        QCOMPARE(ActionTexts(menus),
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+        QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
+                 (QStringList{"Get My &Interpretation", "E&xit"}));
+        QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
+                 (QStringList{"&Online Help", "&Visit Us Online", "-", "&Check for Software Update",
+                              "-", "&About Software"}));
+        QCOMPARE(suite.mdi->menuBar()->actions(), menus);
+        // Placed by the load rule: centred on the screen's width, at the top.
+        QCOMPARE(input->y(), 0);
+        QCOMPARE(input->x(), (suite.platform.screen.pixels.width() - input->width()) / 2);
+    }
+
+    void theUpdateQuestionComesBeforeTheListsAreFilled() {
+        Suite suite;
+        suite.platform.WriteSetting(
+            QLatin1String(app::kReminderSection),
+            QByteArray::fromStdString(sefirune::ScrambleText(app::kReminderValueName)),
+            QByteArray::fromStdString(sefirune::ScrambleText(
+                suite.platform.now.addDays(-30).toString(Qt::ISODate).toStdString())));
+        suite.platform.questionAnswers.push_back(sefirune::platform::MessageAnswer::No);
+        int listEntriesDuringQuestion = -1;
+        suite.platform.duringMessage = [&](const sefirune::platform::RecordedMessage& message) {
+            auto* input = qobject_cast<frmKabbalahNumerologyMain*>(message.owner);
+            if (input) listEntriesDuringQuestion = input->cmbYear->count();
+        };
+        auto* input = suite.Open<frmKabbalahNumerologyMain>();
+        QCOMPARE(suite.platform.messages.size(), 1);
+        QCOMPARE(suite.platform.messages[0].text, QLatin1String(app::kUpdateQuestion));
+        QCOMPARE(listEntriesDuringQuestion, 0);
+        QCOMPARE(input->cmbYear->count(), 1100);
+        QVERIFY(input->isVisible());
+    }
+
+    void keysTypedIntoTheNamesAreFiltered() {
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahNumerologyMain>();
+        for (QLineEdit* box : {input->txtFirstName, input->txtMiddleName, input->txtLastName}) {
+            const qsizetype before = suite.platform.messages.size();
+            QTest::keyClicks(box, QStringLiteral("az b"));
+            QCOMPARE(box->text(), QStringLiteral("AZ B"));
+            QTest::keyClicks(box, QStringLiteral("1"));
+            QCOMPARE(box->text(), QStringLiteral("AZ B"));
+            QCOMPARE(suite.platform.messages.size(), before + 1);
+            QCOMPARE(suite.platform.messages.last().text,
+                     QStringLiteral("Please Enter Only Alphabet"));
+            QCOMPARE(suite.platform.messages.last().icon, MessageIcon::Information);
+        }
+    }
+
+    void checksComeInTheirOrder_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("message");  // empty: accepted
+        QTest::addColumn<QString>("focus");    // the box that takes the focus, if any
+
+        QTest::newRow("no first name, no last name")
+            << "" << "" << 31 << "November" << 1901 << kFirstName << "txtFirstName";
+        QTest::newRow("no last name, bad date") << "JOHN" << "" << 31 << "November" << 1901
+                                                << kLastName << "txtLastName";
+        QTest::newRow("blank-only first name") << "   " << "SMITH" << 1 << "January" << 1980
+                                               << "" << "";
+        QTest::newRow("29 February 1900") << "JOHN" << "SMITH" << 29 << "February" << 1900
+                                          << "" << "";
+        QTest::newRow("29 February 2000") << "JOHN" << "SMITH" << 29 << "February" << 2000
+                                          << "" << "";
+        QTest::newRow("29 February 1901") << "JOHN" << "SMITH" << 29 << "February" << 1901
+                                          << kFebruary << "";
+        QTest::newRow("30 February 2000") << "JOHN" << "SMITH" << 30 << "February" << 2000
+                                          << kFebruary << "";
+        QTest::newRow("31 November") << "JOHN" << "SMITH" << 31 << "November" << 1980
+                                     << kThirtyDays << "";
+        QTest::newRow("31 December") << "JOHN" << "SMITH" << 31 << "December" << 1980 << ""
+                                     << "";
+        QTest::newRow("31 December 2999") << "JOHN" << "SMITH" << 31 << "December" << 2999
+                                          << "" << "";
+    }
+
+    void checksComeInTheirOrder() {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(int, year);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahNumerologyMain>();
+        EnterInput(*input, first, QString(), last, day, month, year);
+        input->cmbYear->setFocus();
+        input->cmdNext->click();
+
+        if (message.isEmpty()) {
+            QVERIFY(suite.platform.messages.isEmpty());
+            QVERIFY(suite.Loaded<frmKabbalahNumerologyDisplay>());
+            QVERIFY(input->isHidden());
+            return;
+        }
+        QCOMPARE(suite.platform.MessageTexts(), QStringList{message});
+        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
+        QVERIFY(!suite.Loaded<frmKabbalahNumerologyDisplay>());
+        QVERIFY(input->isVisible());
+        QCOMPARE(input->txtFirstName->text(), first);
+        QCOMPARE(input->focusWidget()->objectName(), focus.isEmpty() ? "cmbYear" : focus);
+    }
+
+    void johnSmithShowsHisNumbersOnTheRightTabs() {
+        JohnSmith reading;
+        auto* display = reading.display;
+        QVERIFY(display);
+        QVERIFY(display->isVisible());
+        QVERIFY(reading.input->isHidden());
+        QCOMPARE(reading.suite.mdi->menuBar()->actions(), display->MenuActions());
+        QCOMPARE(display->windowTitle(), QStringLiteral("Zorvane Vidozedu Voravidozu"));
+        QCOMPARE(display->lblHeading->text(),
+                 QStringLiteral("Zorvane Vidozedu Voravidozu Interpretation"));
+
+        const QStringList tabs = {"Lucky Number",           "Lucky Color",
+                                  "Money Number",           "First Health Indication",
+                                  "First Health Influence", "Second Health Indication"};
+        const QStringList lines = {"Lucky Number is  9",
+                                   "Lucky Color is  Dazzling White",
+                                   "Money Number is  5",
+                                   "First Health Indication Number is  12",
+                                   "First Health Influence Number is  12",
+                                   "Second Health Indication Number is  5"};
+        const QList<QPlainTextEdit*> boxes = {
+            display->txtDescriptionLuckyNo,      display->txtDescriptionLuckyColor,
+            display->txtDescriptionMoneyNo,      display->txtDescriptionFHIndication,
+            display->txtDescriptionFHInfluence,  display->txtDescriptionSHIndication};
+        QCOMPARE(display->TScript->count(), 6);
+        QCOMPARE(display->TScript->currentIndex(), 0);
+        const num::NumerologyResult expected = num::ComputeNumerology(
+            {"JOHN", "", "SMITH", 1, "January", 1980, 0});
+        const num::Descriptions descriptions = num::DescribeResult(expected);
+        for (int tab = 0; tab < 6; ++tab) {
+            QCOMPARE(display->TScript->tabText(tab), tabs[tab]);
+            display->TScript->setCurrentIndex(tab);
+            QCOMPARE(display->lblCaption->text(), lines[tab]);
+            QCOMPARE(VisibleBox(*display), boxes[tab]);
+            QString description = QString::fromStdString(descriptions[static_cast<std::size_t>(tab)]);
+            description.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            QCOMPARE(boxes[tab]->toPlainText(), description);
+            QVERIFY(boxes[tab]->isReadOnly());
+        }
+        QCOMPARE(display->Result(), expected);
+    }
+
+    void minutesAndSecondsChangeNothing() {
+        JohnSmith reading;
+        const num::NumerologyResult atMidnight = reading.display->Result();
+        reading.display->Back();
+        EnterInput(*reading.input, QStringLiteral("JOHN"), QString(), QStringLiteral("SMITH"), 1,
+                   QStringLiteral("January"), 1980);
+        reading.input->cboMMM->setCurrentIndex(59);
+        reading.input->cboMSS->setCurrentIndex(30);
+        reading.input->GetInterpretation();
+        QCOMPARE(reading.suite.Loaded<frmKabbalahNumerologyDisplay>()->Result(), atMidnight);
+    }
+
+    void resultWindowMenus() {
+        JohnSmith reading;
+        const QList<QAction*> menus = reading.display->MenuActions();
+        QCOMPARE(ActionTexts(menus),
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+        QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
+                 (QStringList{"Print", "&Back", "Exit"}));
+        QCOMPARE(ActionTexts(menus[1]->menu()->actions())[3],
+                 QStringLiteral("&Check for Software Update"));
+        QCOMPARE(reading.display->findChild<app::LinkLabel*>(QStringLiteral("Label2"))->text(),
+                 QLatin1String(app::kHomeBusinessText));
+        QVERIFY(reading.display->findChild<app::LinkLabel*>(QStringLiteral("Label61")));
+    }
+
+    void backEmptiesTheNamesAndANewReadingOpensOnTheFirstTab() {
+        JohnSmith reading;
+        reading.input->cboMHH->setCurrentIndex(5);
+        reading.display->TScript->setCurrentIndex(3);
+        reading.display->mnuFileBack->trigger();
+        DeleteUnloadedWindows();
+
+        auto* input = reading.input;
+        QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologyDisplay>());
+        QVERIFY(input->isVisible());
+        QCOMPARE(reading.suite.mdi->mdiArea->activeSubWindow(), input);
+        QVERIFY(!reading.suite.mdi->IsStartPanelVisible());
+        for (const QLineEdit* box : {input->txtFirstName, input->txtMiddleName, input->txtLastName}) {
+            QVERIFY(box->text().isEmpty());
+        }
+        QCOMPARE(input->cmbYear->currentText(), QStringLiteral("1980"));
+        QCOMPARE(input->cboMHH->currentText(), QStringLiteral("5"));
+
+        input->txtFirstName->setText(QStringLiteral("ANNA"));
+        input->txtLastName->setText(QStringLiteral("SMITH"));
+        input->mnuGetInterpretation->trigger();
+        auto* fresh = reading.suite.Loaded<frmKabbalahNumerologyDisplay>();
+        QVERIFY(fresh);
+        QCOMPARE(fresh->TScript->currentIndex(), 0);
+        QCOMPARE(VisibleBox(*fresh), fresh->txtDescriptionLuckyNo);
+        QCOMPARE(fresh->Result(),
+                 num::ComputeNumerology({"ANNA", "", "SMITH", 1, "January", 1980, 5}));
+    }
+
+    void exitsUnloadTheirWindowAndBringTheStartPanel() {
+        JohnSmith reading;
+        reading.display->mnuFileExit->trigger();
+        DeleteUnloadedWindows();
+        QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologyDisplay>());
+        QVERIFY(reading.suite.mdi->IsStartPanelVisible());
+        QVERIFY(reading.suite.Loaded<frmKabbalahNumerologyMain>());  // hidden, until the next reading
+
+        auto* input = reading.suite.Open<frmKabbalahNumerologyMain>();
+        input->mnuFileExit->trigger();
+        DeleteUnloadedWindows();
+        QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologyMain>());
+        QVERIFY(reading.suite.mdi->IsStartPanelVisible());
+    }
+
+    void theReportHoldsTheRunsOfTheReading() {
+        JohnSmith reading;
+        auto* report = reading.Print();
+        QVERIFY(report);
+        QVERIFY(report->isVisible());
+        QVERIFY(reading.display->isHidden());
+        QCOMPARE(report->windowTitle(), QStringLiteral("Zorvane Vidozedu Voravidozu"));
+        QCOMPARE(report->y(), 0);
+        // A report window has no menus: the main window's own stand while it is active.
+        QVERIFY(report->MenuActions().isEmpty());
+        QCOMPARE(ActionTexts(reading.suite.mdi->menuBar()->actions())[0], QStringLiteral("&File"));
+        QVERIFY(reading.suite.mdi->menuBar()->actions() != reading.display->MenuActions());
+        QCOMPARE(report->cmdSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(report->cmdPrint->text(), QStringLiteral("&Print"));
+        QCOMPARE(report->Label14->text(),
+                 QStringLiteral("The Most Popular Online Mystic Discussion Forum"));
+        QVERIFY(report->Label1->text().startsWith(QStringLiteral("Click here to visit ")));
+        QCOMPARE(report->findChild<app::LinkLabel*>(QStringLiteral("Label7"))->text(),
+                 QLatin1String(app::kHomeBusinessText));
+
+        const num::NumerologyResult result = reading.display->Result();
+        const auto expected =
+            sefirune::report::BuildNumerologyReport(result, num::DescribeResult(result));
+        QCOMPARE(report->Runs().size(), std::size_t{13});
+        QVERIFY(report->Runs() == expected);
+        QString text = QString::fromStdString(sefirune::report::ReportText(expected, true));
+        QCOMPARE(report->RTB->toPlainText(), text);
+        QVERIFY(report->RTB->toPlainText().startsWith(
+            QString(28, QLatin1Char(' ')) +
+            QStringLiteral("Zorvane Free Vidozedu Voravidozu Interpretation\n\nLucky Number :-9\n")));
+
+        // Each run's bold and colour in the preview.
+        const auto formatAt = [&](const QString& piece) {
+            QTextCursor cursor = report->RTB->document()->find(piece);
+            return cursor.charFormat();
+        };
+        const QTextCharFormat title = formatAt(QStringLiteral("Zorvane Free"));
+        QCOMPARE(title.fontWeight(), int(QFont::Bold));
+        QCOMPARE(title.foreground().color(), QColor(255, 0, 0));
+        const QTextCharFormat value = formatAt(QStringLiteral("Money Number :-5"));
+        QCOMPARE(value.fontWeight(), int(QFont::Bold));
+        QCOMPARE(value.foreground().color(), QColor(0, 0, 128));
+        const QTextCharFormat sentence =
+            formatAt(QStringLiteral("This number can be used to your benefit"));
+        QCOMPARE(sentence.fontWeight(), int(QFont::Normal));
+        QCOMPARE(sentence.foreground().color(), QColor(0, 0, 0));
+    }
+
+    void closingTheReportBringsTheResultBackAsItWas() {
+        JohnSmith reading;
+        reading.display->TScript->setCurrentIndex(2);
+        auto* report = reading.Print();
+        report->close();
+        DeleteUnloadedWindows();
+        QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologySave>());
+        QVERIFY(reading.display->isVisible());
+        QCOMPARE(reading.suite.mdi->mdiArea->activeSubWindow(), reading.display);
+        QCOMPARE(reading.display->TScript->currentIndex(), 2);
+        QCOMPARE(reading.display->lblCaption->text(), QStringLiteral("Money Number is  5"));
+        QCOMPARE(reading.suite.mdi->menuBar()->actions(), reading.display->MenuActions());
+        QVERIFY(!reading.suite.mdi->IsStartPanelVisible());
+    }
+
+    void saveWritesTheReportAsRichTextThatAReaderReadsBack() {
+        JohnSmith reading;
+        auto* report = reading.Print();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("john.rtf"));
+        reading.suite.platform.saveFileAnswers.push_back(path);
+        report->cmdSave->click();
+
+        QCOMPARE(reading.suite.platform.fileRequests.size(), 1);
+        const auto& request = reading.suite.platform.fileRequests[0];
+        QCOMPARE(request.title, QStringLiteral("Zorvane Sefirune"));
+        QCOMPARE(request.filter, QStringLiteral("Rich Text Format (*.rtf)"));
+        QCOMPARE(request.defaultExtension, QStringLiteral("rtf"));
+        QVERIFY(request.options.testFlag(FileDialogOption::OverwritePrompt));
+        QVERIFY(request.options.testFlag(FileDialogOption::HideReadOnly));
+        QVERIFY(reading.suite.platform.messages.isEmpty());
+
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QCOMPARE(bytes, QByteArray::fromStdString(sefirune::report::WriteRtf(report->Runs())));
+
+        const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+        if (unrtf.isEmpty()) QSKIP("unrtf is not installed");
+        QProcess reader;
+        reader.start(unrtf, {QStringLiteral("--html"), path});
+        QVERIFY(reader.waitForFinished(20000));
+        const QString html = QString::fromUtf8(reader.readAllStandardOutput()).toLower();
+        QVERIFY(html.contains(QStringLiteral("zorvane free vidozedu voravidozu interpretation")));
+        QVERIFY(html.contains(QStringLiteral("lucky number :-9")));
+        QVERIFY(html.contains(QStringLiteral("dazzling white")));
+        QVERIFY(html.contains(QStringLiteral("<b>")));
+        QVERIFY(html.contains(QStringLiteral("#ff0000")));
+        QVERIFY(html.contains(QStringLiteral("#000080")));
+    }
+
+    void aFailedSaveSaysWhyAndACancelledOneSaysNothing() {
+        JohnSmith reading;
+        auto* report = reading.Print();
+        QTemporaryDir dir;
+        const QString keep = dir.filePath(QStringLiteral("keep.rtf"));
+        {
+            QFile file(keep);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier report");
+        }
+        QVERIFY(QFile::setPermissions(keep, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder/x.rtf"));
+        reading.suite.platform.saveFileAnswers = {std::nullopt, missingFolder, keep};
+
+        report->cmdSave->click();  // cancelled
+        QVERIFY(reading.suite.platform.messages.isEmpty());
+
+        report->cmdSave->click();
+        QCOMPARE(reading.suite.platform.messages.size(), 1);
+        QVERIFY(reading.suite.platform.messages[0].text.startsWith(
+            QStringLiteral("Could not save ") + missingFolder + QStringLiteral(": ")));
+        QCOMPARE(reading.suite.platform.messages[0].icon, MessageIcon::Critical);
+        QVERIFY(!QFile::exists(missingFolder));
+
+        report->cmdSave->click();
+        QCOMPARE(reading.suite.platform.messages.size(), 2);
+        QCOMPARE(reading.suite.platform.messages[1].text,
+                 QStringLiteral("Could not save ") + keep + QStringLiteral(": The file is read-only"));
+        QFile file(keep);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.rtf"});
+    }
+
+    void printPrintsTheSelectionOrTheWholeReport() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("pdftotext is not installed");
+        }
+        JohnSmith reading;
+        auto* report = reading.Print();
+        QTemporaryDir dir;
+        const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+        const QString part = dir.filePath(QStringLiteral("part.pdf"));
+        using Choice = sefirune::platform::FakePlatform::PrinterChoice;
+        auto& platform = reading.suite.platform;
+
+        platform.printerAnswers.push_back(std::nullopt);
+        report->cmdPrint->click();
+        QCOMPARE(platform.printerSelectionOffered, QList<bool>{false});
+
+        platform.printerAnswers.push_back(Choice{QPrinter::AllPages, whole});
+        report->cmdPrint->click();
+        const QString wholeText = PdfText(whole);
+        QVERIFY(wholeText.contains(QStringLiteral("Zorvane Free Vidozedu Voravidozu Interpretation")));
+        QVERIFY(wholeText.contains(QStringLiteral("Lucky Number :-9")));
+        QVERIFY(wholeText.contains(QStringLiteral("Second Health Indication :-5")));
+
+        QTextCursor selection = report->RTB->document()->find(QStringLiteral("Money Number :-5"));
+        report->RTB->setTextCursor(selection);
+        platform.printerAnswers.push_back(Choice{QPrinter::Selection, part});
+        report->cmdPrint->click();
+        QCOMPARE(platform.printerSelectionOffered, (QList<bool>{false, false, true}));
+        // Only the selection, and the page number the printout carries.
+        const QString partText = PdfText(part).simplified();
+        QVERIFY2(partText.startsWith(QStringLiteral("Money Number :-5")), qPrintable(partText));
+        QVERIFY(!partText.contains(QStringLiteral("Lucky")));
+        QVERIFY(!partText.contains(QStringLiteral("Zorvane")));
+        QVERIFY(platform.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(NumerologyReadingTest)
+#include "test_numerology_reading.moc"

@@ -1,0 +1,83 @@
+// The report windows' preview: runs appended with their bold and colour, CR LF as line
+// breaks, and web addresses shown as links that only a left click opens, and only for
+// http and https.
+#include <QtTest>
+
+#include "app/common/report_preview.h"
+#include "platform/fake/fake_platform.h"
+
+using sefirune::app::ReportPreview;
+using sefirune::platform::FakePlatform;
+namespace report = sefirune::report;
+
+class ReportPreviewTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void webAddressesBecomeLinks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("links");
+        QTest::newRow("www, at the end of a sentence")
+            << "Visit www.harlowen.example." << QStringList{"http://www.harlowen.example"};
+        QTest::newRow("https with a path, in brackets")
+            << "(see https://help.harlowen.example/a/b?x=1)"
+            << QStringList{"https://help.harlowen.example/a/b?x=1"};
+        QTest::newRow("two, across lines")
+            << "http://one.example\r\nthen WWW.TWO.EXAMPLE, done"
+            << QStringList{"http://one.example", "http://WWW.TWO.EXAMPLE"};
+        QTest::newRow("no address") << "Lucky Number :-9" << QStringList{};
+        QTest::newRow("other schemes are plain text")
+            << "ftp://files.example file:///etc/passwd javascript:alert(1)" << QStringList{};
+    }
+
+    void webAddressesBecomeLinks() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, links);
+        FakePlatform platform;
+        ReportPreview preview(platform, nullptr);
+        preview.SetLinksEnabled(true);
+        preview.AppendRun({text.toStdString(), false, report::kBlack});
+        QCOMPARE(preview.Links(), links);
+    }
+
+    void runsKeepTheirStyleAndLineBreaks() {
+        FakePlatform platform;
+        ReportPreview preview(platform, nullptr);
+        preview.AppendRun({"Title\r\n\r\n", true, report::kRed});
+        preview.AppendRun({"Value :-", true, report::kNavy});
+        preview.AppendRun({"7\r\ntext", false, report::kBlack});
+        QCOMPARE(preview.toPlainText(), QStringLiteral("Title\n\nValue :-7\ntext"));
+        QCOMPARE(preview.document()->blockCount(), 4);
+        const QTextCharFormat title = preview.document()->find(QStringLiteral("Title")).charFormat();
+        QCOMPARE(title.fontWeight(), int(QFont::Bold));
+        QCOMPARE(title.foreground().color(), QColor(255, 0, 0));
+        const QTextCharFormat seven = preview.document()->find(QStringLiteral("7")).charFormat();
+        QCOMPARE(seven.fontWeight(), int(QFont::Normal));
+        QVERIFY(preview.isReadOnly());
+    }
+
+    void onlyALeftClickOpensALinkAndOnlyWhileLinksAreOn() {
+        FakePlatform platform;
+        ReportPreview preview(platform, nullptr);
+        preview.resize(400, 200);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        preview.AppendRun({"Go to www.harlowen.example now", false, report::kBlack});
+        preview.SetLinksEnabled(true);
+        QTextCursor onLink = preview.document()->find(QStringLiteral("harlowen"));
+        onLink.clearSelection();
+        const QPoint where = preview.cursorRect(onLink).center();
+
+        QTest::mouseClick(preview.viewport(), Qt::RightButton, {}, where);
+        QVERIFY(platform.openedAddresses.isEmpty());
+        QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, where);
+        QCOMPARE(platform.openedAddresses, QList<QUrl>{QUrl("http://www.harlowen.example")});
+
+        preview.SetLinksEnabled(false);
+        QVERIFY(preview.Links().isEmpty());
+        QTest::mouseClick(preview.viewport(), Qt::LeftButton, {}, where);
+        QCOMPARE(platform.openedAddresses.size(), 1);
+    }
+};
+
+QTEST_MAIN(ReportPreviewTest)
+#include "test_report_preview.moc"
