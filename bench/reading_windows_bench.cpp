@@ -1,0 +1,115 @@
+// The reading windows as a user waits for them: from the press that asks for them to the
+// end of the event-loop pass that painted them, inside the real main window. Runs offscreen
+// when there is no display.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "app/numerology/frm_kabbalah_numerology_display.h"
+#include "app/numerology/frm_kabbalah_numerology_main.h"
+#include "app/numerology/frm_kabbalah_numerology_save.h"
+#include "app/shell/frm_mdi.h"
+#include "platform/fake/fake_platform.h"
+
+namespace {
+
+namespace app = sefirune::app;
+
+// Notes a paint of any widget of the window named formName.
+class PaintWatch final : public QObject {
+  public:
+    explicit PaintWatch(const char* formName) : formName_(QLatin1String(formName)) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    void WaitForPaint() {
+        painted_ = false;
+        while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || painted_) return false;
+        for (QObject* object = watched; object; object = object->parent()) {
+            if (object->objectName() == formName_) {
+                painted_ = true;
+                break;
+            }
+        }
+        return false;
+    }
+
+  private:
+    QString formName_;
+    bool painted_ = false;
+};
+
+struct Suite {
+    sefirune::platform::FakePlatform platform;
+    app::frmMDI mdi{platform};
+    Suite() {
+        mdi.resize(1280, 1000);
+        mdi.show();
+        QCoreApplication::processEvents();
+    }
+    void Settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    app::frmKabbalahNumerologyMain* NumerologyInput() {
+        mdi.OpenReading(app::Reading::Numerology);
+        auto* input = qobject_cast<app::frmKabbalahNumerologyMain*>(
+            mdi.LoadedWindow(QLatin1String(app::frmKabbalahNumerologyMain::kFormName)));
+        input->txtFirstName->setText(QStringLiteral("JOHN"));
+        input->txtLastName->setText(QStringLiteral("SMITH"));
+        Settle();
+        return input;
+    }
+};
+
+// Get My Interpretation: the result window built, filled and shown to its first paint.
+void NumerologyResultWindow(benchmark::State& state) {
+    Suite suite;
+    PaintWatch watch(app::frmKabbalahNumerologyDisplay::kFormName);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* input = suite.NumerologyInput();
+        state.ResumeTiming();
+        input->GetInterpretation();
+        watch.WaitForPaint();
+    }
+}
+BENCHMARK(NumerologyResultWindow)->Unit(benchmark::kMillisecond);
+
+// Print: the report built into the preview and the report window shown to its first paint.
+void NumerologyReportWindow(benchmark::State& state) {
+    Suite suite;
+    PaintWatch watch(app::frmKabbalahNumerologySave::kFormName);
+    for (auto _ : state) {
+        state.PauseTiming();
+        suite.NumerologyInput()->GetInterpretation();
+        auto* display = qobject_cast<app::frmKabbalahNumerologyDisplay*>(
+            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahNumerologyDisplay::kFormName)));
+        suite.Settle();
+        state.ResumeTiming();
+        display->Print();
+        watch.WaitForPaint();
+    }
+}
+BENCHMARK(NumerologyReportWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
