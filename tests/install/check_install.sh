@@ -46,4 +46,22 @@ for case in "1990-03-20 Othala" "1990-03-21 Thurisaz"; do
   first=$("$tool" runes --name ADA --date "$1" | head -n 1)
   [ "$first" = "Corresponding Rune Stone: $2" ] || fail "runes on $1: '$first'"
 done
+# The installed suite starts, offscreen, and its update reminder keeps its setting under the
+# suite's own name, whatever the prefix and program path.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -m 700 "$home/runtime"
+XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
+  "$root/bin/zorvane-sefirune" >/dev/null 2>&1 &
+suite=$!
+setting="$home/config/zorvane-sefirune/zorvane-sefirune.ini"
+for _ in $(seq 100); do
+  [ -s "$setting" ] && break
+  kill -0 "$suite" 2>/dev/null || break
+  sleep 0.05
+done
+kill "$suite" 2>/dev/null || true
+wait "$suite" 2>/dev/null || true
+[ -s "$setting" ] || fail "the installed suite left no reminder setting at $setting: $(cd "$home/config" && find . -type f)"
+
 echo "installed into $dest: $(cd "$root" && find . -type f | wc -l) files"
