@@ -44,7 +44,9 @@ class StartPanelFitTest : public QObject {
         QTest::addColumn<QSize>("screenSize");  // in device pixels
         QTest::addColumn<int>("scaleFactor");
         QTest::newRow("800x600") << QSize(800, 600) << 1;
+        QTest::newRow("1024x600") << QSize(1024, 600) << 1;
         QTest::newRow("1024x768") << QSize(1024, 768) << 1;
+        QTest::newRow("1280x720") << QSize(1280, 720) << 1;
         QTest::newRow("1280x1024") << QSize(1280, 1024) << 1;
         QTest::newRow("1366x768") << QSize(1366, 768) << 1;
         QTest::newRow("1920x1080") << QSize(1920, 1080) << 1;
@@ -64,9 +66,9 @@ class StartPanelFitTest : public QObject {
 
         const QList<QWidget*> controls = ShownControls(mdi);
         // The texts, the buttons, Exit and both links are always there; only pictures give way.
-        for (QWidget* needed : {static_cast<QWidget*>(mdi.lblHarlowenBanner),
-                                mdi.picButtonContainer, static_cast<QWidget*>(mdi.cmdMdiExit),
-                                static_cast<QWidget*>(mdi.Label7)}) {
+        for (QWidget* needed :
+             {static_cast<QWidget*>(mdi.lblHarlowenBanner), mdi.picButtonContainer,
+              static_cast<QWidget*>(mdi.cmdMdiExit), static_cast<QWidget*>(mdi.Label7)}) {
             QVERIFY2(controls.contains(needed), qPrintable(needed->objectName()));
         }
         for (QLabel* caption : mdi.lblCaption) QVERIFY(controls.contains(caption));

@@ -66,13 +66,13 @@ constexpr QColor kNightBlue(0x14, 0x16, 0x5c);
 constexpr QColor kPaleGold(0xff, 0xea, 0xaa);
 
 // The start panel's measures, in pixels.
-constexpr int kTextWidth = 860;         // the widest the texts run
-constexpr int kBannerWidth = 900;       // the widest the banner runs
-constexpr int kTextMargin = 20;         // the least room left and right of a text
-constexpr int kNarrowestText = 440;     // the introduction is not narrowed below this
-constexpr int kPictureMargin = 24;      // the pictures' distance from the panel's left edge
-constexpr int kPictureClearance = 12;   // the least room between a picture or Exit and text
-constexpr int kShortScreenHeight = 700; // below this the panel is laid out tighter
+constexpr int kTextWidth = 860;          // the widest the texts run
+constexpr int kBannerWidth = 900;        // the widest the banner runs
+constexpr int kTextMargin = 20;          // the least room left and right of a text
+constexpr int kNarrowestText = 440;      // the introduction is not narrowed below this
+constexpr int kPictureMargin = 24;       // the pictures' distance from the panel's left edge
+constexpr int kPictureClearance = 12;    // the least room between a picture or Exit and text
+constexpr int kShortScreenHeight = 700;  // below this the panel is laid out tighter
 
 // Vertical room between the start panel's rows. A short screen gets the tight set, so that
 // everything down to the offer line stays on a maximised window.
@@ -310,9 +310,8 @@ void frmMDI::LayOutStartPanel() {
             label->adjustSize();
         }
         centred(label, top);
-        top += label->height() +
-               (IsReadingCaption(static_cast<int>(i)) ? spacing.betweenReadings
-                                                       : spacing.belowCaption);
+        top += label->height() + (IsReadingCaption(static_cast<int>(i)) ? spacing.betweenReadings
+                                                                        : spacing.belowCaption);
         if (i == 2) top += spacing.aboveReadings;
     }
     picButtonContainer->adjustSize();
