@@ -7,7 +7,7 @@ build=$1 out=$2 expected=$3 version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$out"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+"${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
 package=$(find "$out" -maxdepth 1 -name '*.deb')
 [ -n "$package" ] && [ "$(echo "$package" | wc -l)" -eq 1 ] || fail "no single .deb in $out"
 

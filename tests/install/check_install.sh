@@ -9,7 +9,7 @@ prefix=/usr
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$dest"
-DESTDIR="$dest" cmake --install "$build" --prefix "$prefix" >/dev/null
+DESTDIR="$dest" "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
 root="$dest$prefix"
 
 # The files, exactly.
