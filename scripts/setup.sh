@@ -8,7 +8,9 @@ SEFIRUNE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
-SEFIRUNE_TEST_PACKAGES=(unrtf poppler-utils)
+# unrtf and pdftotext read saved and printed reports back; the rest check the installed suite
+# and build its package.
+SEFIRUNE_TEST_PACKAGES=(unrtf poppler-utils desktop-file-utils appstream dpkg-dev groff-base)
 
 sefirune_install_missing() {
   local missing=()

@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvane Sefirune"));
     QApplication::setOrganizationName(QStringLiteral("Harlowen"));
     QApplication::setWindowIcon(sefirune::app::ApplicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(SEFIRUNE_APP_ID));
 
     sefirune::platform::QtPlatform platform;
     const auto mainWindow = sefirune::app::StartApplication(platform);

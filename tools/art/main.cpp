@@ -31,7 +31,9 @@ class Output {
   public:
     explicit Output(QString folder) : folder_(std::move(folder)) {}
 
-    bool write(const QString& relativePath, const QImage& image) {
+    // A picture the program loads goes into the resource file; one only installed (the icon
+    // sizes for the desktop) does not.
+    bool write(const QString& relativePath, const QImage& image, bool resource = true) {
         if (image.isNull()) return fail(relativePath, "nothing was drawn");
         const QString path = folder_ + u'/' + relativePath;
         if (!QDir().mkpath(QFileInfo(path).absolutePath())) return fail(relativePath, "no folder");
@@ -41,7 +43,7 @@ class Output {
         const QImage pixels =
             image.convertToFormat(jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32);
         if (!writer.write(pixels)) return fail(relativePath, writer.errorString().toUtf8());
-        resources_.append(relativePath);
+        if (resource) resources_.append(relativePath);
         std::printf("%-40s %dx%d\n", qPrintable(relativePath), image.width(), image.height());
         return true;
     }
@@ -109,6 +111,9 @@ bool WriteInterface(Output& out) {
     ok = out.write(name(files::kIcon32), art::RenderIcon(32)) && ok;
     ok = out.write(name(files::kIcon48), art::RenderIcon(48)) && ok;
     ok = out.write(name(files::kIcon256), art::RenderIcon(256)) && ok;
+    for (const int size : files::kDesktopIconSizes) {
+        ok = out.write(files::IconFile(size), art::RenderIcon(size), false) && ok;
+    }
     ok = out.writeText(name(files::kIconSvg), art::IconSvg(), true) && ok;
     ok = out.write(name(files::kStartBackground), art::RenderStartBackground()) && ok;
     ok = out.write(name(files::kStartTree), art::RenderStartTree()) && ok;

@@ -44,6 +44,11 @@ inline constexpr char kArrowDown[] = "ui/arrow-down.png";
 inline constexpr char kIcon32[] = "ui/icon-32.png";
 inline constexpr char kIcon48[] = "ui/icon-48.png";
 inline constexpr char kIcon256[] = "ui/icon-256.png";
+// The icon sizes the program does not load itself, drawn for the desktop's icon theme alone.
+inline constexpr int kDesktopIconSizes[] = {16, 22, 24, 64, 128};
+inline QString IconFile(int size) {
+    return QStringLiteral("ui/icon-%1.png").arg(size);
+}
 inline constexpr char kIconSvg[] = "ui/zorvane-sefirune.svg";
 inline constexpr char kStartBackground[] = "ui/start-background.jpg";
 inline constexpr char kStartTree[] = "ui/start-tree.png";

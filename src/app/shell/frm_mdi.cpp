@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRect>
+#include <algorithm>
 
 #include "app/about/frm_about.h"
 #include "app/common/controls.h"
@@ -63,6 +65,44 @@ constexpr UiPicture kReadingEmblems[kReadingCount] = {
 constexpr QColor kGold(0xff, 0xd7, 0x6a);
 constexpr QColor kNightBlue(0x14, 0x16, 0x5c);
 constexpr QColor kPaleGold(0xff, 0xea, 0xaa);
+
+// The start panel's measures, in pixels.
+constexpr int kTextWidth = 860;          // the widest the texts run
+constexpr int kBannerWidth = 900;        // the widest the banner runs
+constexpr int kTextMargin = 20;          // the least room left and right of a text
+constexpr int kNarrowestText = 440;      // the introduction is not narrowed below this
+constexpr int kPictureMargin = 24;       // the pictures' distance from the panel's left edge
+constexpr int kPictureClearance = 12;    // the least room between a picture or Exit and text
+constexpr int kShortScreenHeight = 700;  // below this the panel is laid out tighter
+
+// Vertical room between the start panel's rows. A short screen gets the tight set, so that
+// everything down to the offer line stays on a maximised window.
+struct PanelSpacing {
+    int belowBanner;
+    int belowCaption;     // after the heading, the introduction, the list heading, the invitation
+    int betweenReadings;  // after each reading caption
+    int aboveReadings;    // extra room before the first reading caption
+    int aboveButtons;     // extra room before the button row
+    int belowExit;        // between the button row and an Exit placed below it, and below that
+    int aboveOffer;       // between the button row and the offer line
+};
+constexpr PanelSpacing kRoomySpacing{40, 22, 12, 6, 12, 12, 36};
+constexpr PanelSpacing kTightSpacing{14, 12, 6, 2, 6, 8, 16};
+
+QRect Widened(const QRect& rect, int by) {
+    return rect.adjusted(-by, -by, by, by);
+}
+
+// True when the control keeps kPictureClearance from every shown control of the list.
+bool ClearOf(const QWidget* control, const QList<QWidget*>& others) {
+    const QRect zone = Widened(control->geometry(), kPictureClearance);
+    for (const QWidget* other : others) {
+        if (other != control && !other->isHidden() && zone.intersects(other->geometry())) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Caption labels 3..6 open readings 0..3.
 constexpr int kFirstReadingCaption = 3;
@@ -234,51 +274,82 @@ void frmMDI::CreateMenus() {
 }
 
 // Horizontal places follow the load rules, worked out on the width of the whole screen;
-// the vertical order is the panel's own.
+// the vertical order is the panel's own. The two pictures on the left give way to the centred
+// texts: each stays only where it clears them, and Exit drops below the button row when the
+// row reaches it.
 void frmMDI::LayOutStartPanel() {
     const platform::ScreenMetrics screen = platform_.Screen();
     const int screenWidth = screen.pixels.width();
+    const PanelSpacing& spacing =
+        screen.pixels.height() < kShortScreenHeight ? kTightSpacing : kRoomySpacing;
     const auto centred = [screenWidth](QWidget* control, int top) {
         control->move((screenWidth - control->width()) / 2, top);
     };
     const auto fitWidth = [](QLabel* label, int width) {
         label->resize(width, label->heightForWidth(width));
     };
-    const int textWidth = std::min(860, screenWidth - 40);
+    const int textWidth = std::min(kTextWidth, screenWidth - 2 * kTextMargin);
 
     // 1. The banner.
-    fitWidth(lblHarlowenBanner, std::min(900, screenWidth - 40));
+    fitWidth(lblHarlowenBanner, std::min(kBannerWidth, screenWidth - 2 * kTextMargin));
     centred(lblHarlowenBanner, 0);
-    int top = lblHarlowenBanner->height() + 40;
+    int top = lblHarlowenBanner->height() + spacing.belowBanner;
+
+    // The badge stands left of the heading and the introduction. It keeps its place when the
+    // heading clears it and the introduction, narrowed to clear it too, stays readable;
+    // otherwise it goes.
     Picture6->adjustSize();
-    Picture6->move(24, top);
-    picTree->adjustSize();
-    picTree->move(24, Picture6->y() + Picture6->height() + 24);
-    // The tree stands in the left margin when the screen leaves room for it.
-    picTree->setVisible(picTree->x() + picTree->width() + 24 <= (screenWidth - textWidth) / 2);
+    Picture6->move(kPictureMargin, top);
+    QLabel* heading = lblCaption[0];
+    heading->adjustSize();
+    const int besideBadge =
+        screenWidth - 2 * (Picture6->x() + Picture6->width() + kPictureClearance);
+    const bool badgeFits = heading->width() <= besideBadge && besideBadge >= kNarrowestText;
+    const int introductionWidth = badgeFits ? std::min(textWidth, besideBadge) : textWidth;
 
     // 2. The button row, below the captions; 3. the captions.
     for (std::size_t i = 0; i < lblCaption.size(); ++i) {
         QLabel* label = lblCaption[i];
         if (i == 1) {
-            fitWidth(label, textWidth);
+            fitWidth(label, introductionWidth);
         } else {
             label->adjustSize();
         }
         centred(label, top);
-        top += label->height() + (IsReadingCaption(static_cast<int>(i)) ? 12 : 22);
-        if (i == 2) top += 6;
+        top += label->height() + (IsReadingCaption(static_cast<int>(i)) ? spacing.betweenReadings
+                                                                        : spacing.belowCaption);
+        if (i == 2) top += spacing.aboveReadings;
     }
     picButtonContainer->adjustSize();
-    centred(picButtonContainer, top + 12);
+    centred(picButtonContainer, top + spacing.aboveButtons);
+    const QRect buttonRow = picButtonContainer->geometry();
 
-    // 4. Exit, 120 twips from the right edge of the screen.
+    // 4. Exit, 120 twips from the right edge of the screen: beside the button row, or below
+    // it when the row would reach it.
     cmdMdiExit->adjustSize();
-    cmdMdiExit->move(screenWidth - (cmdMdiExit->width() + TwipsToPixels(120, screen.logicalDpi)),
-                     picButtonContainer->y());
+    const int exitLeft =
+        screenWidth - (cmdMdiExit->width() + TwipsToPixels(120, screen.logicalDpi));
+    cmdMdiExit->move(exitLeft, buttonRow.y());
+    if (Widened(cmdMdiExit->geometry(), kPictureClearance).intersects(buttonRow)) {
+        cmdMdiExit->move(exitLeft, buttonRow.bottom() + 1 + spacing.belowExit);
+    }
 
     fitWidth(Label7, textWidth);
-    centred(Label7, picButtonContainer->y() + picButtonContainer->height() + 36);
+    centred(Label7, buttonRow.bottom() + 1 + spacing.aboveOffer);
+    if (Widened(Label7->geometry(), kPictureClearance).intersects(cmdMdiExit->geometry())) {
+        centred(Label7, cmdMdiExit->y() + cmdMdiExit->height() + spacing.belowExit);
+    }
+
+    // The pictures last, against everything else placed: the badge where the checks above let
+    // it stay, the Tree below it (or in its place) where the left margin has room for it.
+    QList<QWidget*> placed = {lblHarlowenBanner, picButtonContainer, cmdMdiExit, Label7};
+    for (QLabel* label : lblCaption) placed << label;
+    Picture6->setVisible(badgeFits && ClearOf(Picture6, placed));
+    picTree->adjustSize();
+    picTree->move(kPictureMargin, Picture6->isHidden()
+                                      ? Picture6->y()
+                                      : Picture6->y() + Picture6->height() + kPictureMargin);
+    picTree->setVisible(ClearOf(picTree, placed));
 }
 
 void frmMDI::SetInputWindowFactory(Reading reading, InputWindowFactory factory) {
