@@ -84,7 +84,6 @@ QVBoxLayout* ReadingWindow::SetBandedForm(int width, const char* homeBusinessNam
     content->setSpacing(10);
 
     bottomButtons_ = new QHBoxLayout;
-    bottomButtons_->setContentsMargins(0, 0, 8, 0);
     LinkLabel* homeBusiness = HomeBusinessBand(Platform(), form);
     homeBusiness->setObjectName(QLatin1String(homeBusinessName));
     bottomButtons_->addWidget(homeBusiness, 1);
@@ -98,6 +97,11 @@ QVBoxLayout* ReadingWindow::SetBandedForm(int width, const char* homeBusinessNam
     form->setFixedWidth(width);
     setWidget(form);
     return content;
+}
+
+void ReadingWindow::AddBottomButton(QPushButton* button) {
+    bottomButtons_->setContentsMargins(0, 0, 8, 0);
+    bottomButtons_->addWidget(button, 0, Qt::AlignVCenter);
 }
 
 bool ReadingWindow::Tell(const QString& text, platform::MessageIcon icon) {

@@ -83,7 +83,8 @@ class ReadingWindow : public QMdiSubWindow {
     // window's own content (returned), and the home-business band (named homeBusinessName)
     // across the bottom, with the window's bottom buttons at its right.
     QVBoxLayout* SetBandedForm(int width, const char* homeBusinessName = "lblHomeBusiness");
-    QHBoxLayout* BottomButtons() const { return bottomButtons_; }
+    // Puts a button at the right end of the bottom band.
+    void AddBottomButton(QPushButton* button);
     QWidget* Form() const { return widget(); }
 
     // A message box of this window, information or critical, with an OK button. Returns

@@ -1,6 +1,7 @@
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -73,8 +74,8 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
 
     cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
     cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
-    BottomButtons()->addWidget(cmdBack, 0, Qt::AlignVCenter);
-    BottomButtons()->addWidget(cmdPrint, 0, Qt::AlignVCenter);
+    AddBottomButton(cmdBack);
+    AddBottomButton(cmdPrint);
 
     content->addWidget(lblHeading);
     content->addWidget(TScript);
@@ -89,6 +90,9 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     mnuFilePrint = file[0];
     mnuFileBack = file[1];
     mnuFileExit = file[2];
+
+    // Wide enough for the whole tab strip in the font in use.
+    form->setFixedWidth(std::max(form->width(), TScript->sizeHint().width() + 40));
 
     connect(TScript, &QTabBar::currentChanged, this, &frmKabbalahNumerologyDisplay::SelectTab);
     SelectTab(0);

@@ -55,7 +55,7 @@ frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
     LabelField(lblAboutCaption, txtAboutYourRuneStone);
 
     cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
-    BottomButtons()->addWidget(cmdBack, 0, Qt::AlignVCenter);
+    AddBottomButton(cmdBack);
 
     content->addLayout(grid);
     content->addSpacing(6);
