@@ -1,7 +1,7 @@
 // The reading windows as a user waits for them: from the press that asks for them to the
 // end of the event-loop pass that painted them, inside the real main window. Runs offscreen
 // when there is no display.
-#include <benchmark/benchmark.h>
+#include "qt_benchmark_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -101,15 +101,4 @@ BENCHMARK(NumerologyReportWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SEFIRUNE_QT_BENCHMARK_MAIN()

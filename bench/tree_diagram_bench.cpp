@@ -1,7 +1,7 @@
 // The Tree of Life diagram of the astrology and tarot result windows: built, marked with a
 // reading and painted once, and one repaint of a diagram already built. Runs offscreen when
 // there is no display.
-#include <benchmark/benchmark.h>
+#include "qt_benchmark_main.h"
 #include <QApplication>
 #include <QImage>
 
@@ -42,14 +42,4 @@ BENCHMARK(Repaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SEFIRUNE_QT_BENCHMARK_MAIN()
