@@ -73,7 +73,9 @@ frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
         const QLabel* row = list == cmbDate || list == cmbMonth || list == cmbYear
                                 ? lblDateOfBirth
                                 : lblTimeOfBirth;
+        // Screen readers speak a list by its entry; the description says which list it is.
         list->setAccessibleName(row->text() + QLatin1Char(' ') + QLatin1String(part));
+        list->setAccessibleDescription(list->accessibleName());
     }
     lblDateOfBirth->setBuddy(cmbDate);
     lblTimeOfBirth->setBuddy(cboMHH);
