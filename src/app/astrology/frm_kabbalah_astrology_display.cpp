@@ -38,11 +38,12 @@ constexpr int kDrawingTop = 480;
 constexpr int kPanelLeft = 120;
 constexpr int kPanelWidth = 7515;
 constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kPanelTops = {285, 735, 1200};
-// A growing panel goes on while it is lower than this (7140 and 4740 reached).
+// A growing panel goes on while it is lower than this: panels 1 and 2 end at 7140 (28 steps),
+// panel 3 at 4500 (17 steps).
 constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kGrowWhileBelow = {7020, 7020,
                                                                                        4500};
 constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kExpandedHeight = {7140, 7140,
-                                                                                      4740};
+                                                                                       4500};
 
 // The hover area, in the frame beneath the panels.
 constexpr QRect kSphereNameBox(3480, 1920, 4140, 240);
@@ -265,11 +266,14 @@ frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSph
     headPalette.setColor(QPalette::WindowText, kSphereNameColor);
     section.lblSphereHead->setPalette(headPalette);
 
-    section.txtSphereDesc = DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), parent);
+    section.txtSphereDesc =
+        DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), parent);
     section.txtSphereDesc->setFixedWidth(TwipsRect(0, 0, 4815, 0).width());
-    QLabel* angelCaption = PanelCaption(QStringLiteral("lbl") + one + QStringLiteral("AngelCaption"),
-                                        QStringLiteral("About Your Archangel"), parent);
-    section.txtAngelDesc = DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("AngelDesc"), parent);
+    QLabel* angelCaption =
+        PanelCaption(QStringLiteral("lbl") + one + QStringLiteral("AngelCaption"),
+                     QStringLiteral("About Your Archangel"), parent);
+    section.txtAngelDesc =
+        DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("AngelDesc"), parent);
     section.txtAngelDesc->setFixedWidth(TwipsRect(0, 0, 2295, 0).width());
     LabelField(angelCaption, section.txtAngelDesc);
 
@@ -287,7 +291,8 @@ frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSph
         QLabel* SphereSection::*member;
     } cells[] = {
         {"SphereSign", "Sphere Sign", &SphereSection::lblSphereSign},
-        {"PositionInTreeOfLife", "Position In Tree Of Life", &SphereSection::lblPositionInTreeOfLife},
+        {"PositionInTreeOfLife", "Position In Tree Of Life",
+         &SphereSection::lblPositionInTreeOfLife},
         {"PlanetaryRuler", "Planetary Ruler", &SphereSection::lblPlanetaryRuler},
         {"Archangel", "Archangel", &SphereSection::lblArchangel},
         {"LuckyDay", "Lucky Day", &SphereSection::lblLuckyDay},

@@ -40,15 +40,16 @@ frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
 
     cmdProceed =
         Button("cmdProceed", QLatin1String(kProceedCaption), form, [this] { GetReading(); });
-    cmdOpen = Button("cmdOpen",
-                     QStringLiteral("Click Here To Open Previously Saved Duzuvuvu Ruzezovod Reading"),
-                     form, [this] { OpenSaved(); });
+    cmdOpen = Button(
+        "cmdOpen", QStringLiteral("Click Here To Open Previously Saved Duzuvuvu Ruzezovod Reading"),
+        form, [this] { OpenSaved(); });
     cmdExit = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
 
-    content->addWidget(TextLine(
-        "lblHeading",
-        QStringLiteral("Enter Your Name and Date of Birth and Get Your Duzuvuvu Ruzezovod Reading."),
-        form, true));
+    content->addWidget(
+        TextLine("lblHeading",
+                 QStringLiteral(
+                     "Enter Your Name and Date of Birth and Get Your Duzuvuvu Ruzezovod Reading."),
+                 form, true));
     content->addWidget(TextLine(
         "lblWelcome",
         QStringLiteral("Welcome to Zorvane Duzuvuvu Ruzezovod Software. This software aims to give "
@@ -59,12 +60,12 @@ frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
     content->addLayout(ButtonRow({cmdProceed, cmdExit}));
     content->addLayout(ButtonRow({cmdOpen}));
 
-    const QList<QAction*> file = SetMenus(
-        {{"mnuGetReading", QLatin1String(kProceedCaption), [this] { GetReading(); }},
-         {"mnuOpen", QStringLiteral("Open Previously Saved Kabbalah Information"),
-          [this] { OpenSaved(); }},
-         {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
-        UpdateItemCaption::AccessKeyU);
+    const QList<QAction*> file =
+        SetMenus({{"mnuGetReading", QLatin1String(kProceedCaption), [this] { GetReading(); }},
+                  {"mnuOpen", QStringLiteral("Open Previously Saved Kabbalah Information"),
+                   [this] { OpenSaved(); }},
+                  {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
+                 UpdateItemCaption::AccessKeyU);
     mnuGetReading = file[0];
     mnuOpen = file[1];
     mnuFileExit = file[2];
