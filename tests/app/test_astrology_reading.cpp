@@ -431,6 +431,10 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(!display->picTreeOfLife->HintShown());
         QVERIFY(display->picTreeOfLife->HintText()->isHidden());
         QVERIFY(display->picTreeOfLife->HintPicture()->isHidden());
+        // The keyboard reaches the spheres too.
+        display->picTreeOfLife->SphereLabel(3)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Chesed"));
+        HoverOver(*display, 10);
         // No reading lights Da'at, hovering or not.
         QCOMPARE(display->picTreeOfLife->SphereFill(10), kBase);
 

@@ -1,5 +1,6 @@
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
@@ -315,9 +317,14 @@ frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSph
         grid->addWidget(value, row + 1, i % 3);
         grid->setRowMinimumHeight(row + 1, value->fontMetrics().lineSpacing());
     }
-    // The middle column holds the longest values (the keywords).
+    // The middle column holds the longest values: every sphere's keywords fit on one line.
+    int keywordWidth = 0;
+    const QFontMetrics metrics(parent->font());
+    for (const tree::Sephirah& sphere : tree::kSephiroth)
+        keywordWidth = std::max(keywordWidth, metrics.horizontalAdvance(ToQString(sphere.Keyword)));
+    grid->setColumnMinimumWidth(1, keywordWidth + 4);
     grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 3);
 
     auto* layout = new QVBoxLayout;
