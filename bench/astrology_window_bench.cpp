@@ -36,6 +36,9 @@ void ResultWindowToFirstPaint(benchmark::State& state) {
     mdi.show();
     QCoreApplication::processEvents();
     const sefirune::ReadingInput input{"JOHN SMITH", 21, "March", 1975};
+    // A reading window is open (the input window, hidden): the start panel is not.
+    mdi.SetStartPanelVisible(false);
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         auto* display = new frmKabbalahAstrologyDisplay(mdi);
         PaintWatch watch;
@@ -49,6 +52,7 @@ void ResultWindowToFirstPaint(benchmark::State& state) {
         display->picTreeOfLife->removeEventFilter(&watch);
         display->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdi.SetStartPanelVisible(false);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
