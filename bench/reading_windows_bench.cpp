@@ -4,8 +4,11 @@
 #include "qt_benchmark_main.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
@@ -98,6 +101,28 @@ void NumerologyReportWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(NumerologyReportWindow)->Unit(benchmark::kMillisecond);
+
+// Get My Reading: the astrology result window with its Tree of Life built, filled and shown
+// to its first paint.
+void AstrologyResultWindow(benchmark::State& state) {
+    Suite suite;
+    PaintWatch watch(app::frmKabbalahAstrologyDisplay::kFormName);
+    for (auto _ : state) {
+        state.PauseTiming();
+        suite.mdi.OpenReading(app::Reading::Astrology);
+        auto* input = qobject_cast<app::frmKabbalahAstrologyMain*>(
+            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahAstrologyMain::kFormName)));
+        input->txtName->setText(QStringLiteral("JOHN SMITH"));
+        input->cboDate->setCurrentIndex(20);
+        input->cboMonth->setCurrentIndex(2);
+        input->cboYear->setCurrentText(QStringLiteral("1975"));
+        suite.Settle();
+        state.ResumeTiming();
+        input->GetReading();
+        watch.WaitForPaint();
+    }
+}
+BENCHMARK(AstrologyResultWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

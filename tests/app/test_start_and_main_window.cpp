@@ -163,8 +163,7 @@ class StartAndMainWindowTest : public QObject {
             QCOMPARE(button->accessibleName(), app::WithoutAccessKey(buttons[i]));
             QCOMPARE(button->parentWidget(), suite.mdi->picButtonContainer);
         }
-        // Only the rune reading's windows exist so far; the others open nothing.
-        QVERIFY(!suite.mdi->cmdSelectOption[0]->isEnabled());
+        QVERIFY(suite.mdi->cmdSelectOption[0]->isEnabled());
         QVERIFY(suite.mdi->cmdSelectOption[3]->isEnabled());
         QCOMPARE(suite.mdi->cmdMdiExit->text(), QStringLiteral("&Exit"));
         QCOMPARE(suite.mdi->Label7->text(),
@@ -235,7 +234,6 @@ class StartAndMainWindowTest : public QObject {
         QTest::newRow("heading") << 0 << false;
         QTest::newRow("introduction") << 1 << false;
         QTest::newRow("invitation") << 7 << false;
-        QTest::newRow("a reading not in this build") << 3 << false;
     }
     void captionClicksOpenReadings() {
         QFETCH(int, caption);

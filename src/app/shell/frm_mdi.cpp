@@ -395,6 +395,10 @@ void frmMDI::LoadWindow(ReadingWindow* window) {
 }
 
 void frmMDI::ShowWindow(ReadingWindow* window) {
+    // The window's own focus field is named before it shows: activation then hands the focus
+    // there, not to the first control of the window's focus chain (a sphere of the Tree of
+    // Life, whose focus would count as a hover).
+    window->widget()->setFocus();
     window->show();
     mdiArea->setActiveSubWindow(window);
     window->widget()->setFocus();

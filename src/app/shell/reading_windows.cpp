@@ -1,5 +1,6 @@
 #include "app/shell/reading_windows.h"
 
+#include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
 #include "app/shell/frm_mdi.h"
@@ -8,6 +9,9 @@ namespace sefirune::app {
 
 // Astrology, numerology and tarot plug in here as their windows are built.
 void InstallReadingWindows(frmMDI& mainWindow) {
+    mainWindow.SetInputWindowFactory(Reading::Astrology, [](ReadingHost& host) {
+        return new frmKabbalahAstrologyMain(host);
+    });
     mainWindow.SetInputWindowFactory(Reading::Numerology, [](ReadingHost& host) {
         return new frmKabbalahNumerologyMain(host);
     });

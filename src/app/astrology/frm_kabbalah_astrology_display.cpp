@@ -1,0 +1,589 @@
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/astrology/frm_kabbalah_astrology_main.h"
+#include "app/astrology/frm_kabbalah_astrology_save.h"
+#include "app/common/controls.h"
+#include "app/common/geometry.h"
+#include "app/common/tree_of_life_diagram.h"
+#include "app/pictures/pictures.h"
+#include "platform/qtcore/text.h"
+
+namespace sefirune::app {
+namespace {
+
+namespace tree = treeoflife;
+using Panel = frmKabbalahAstrologyDisplay::Panel;
+
+// The two frames side by side, in twips.
+constexpr int kTreeFrameLeft = 120;
+constexpr int kTreeFrameWidth = 5895;
+constexpr int kReadingFrameLeft = 6120;
+constexpr int kReadingFrameWidth = 7740;
+constexpr int kFrameHeight = 8415;
+constexpr int kDrawingLeft = 60;
+constexpr int kDrawingTop = 480;
+
+// The panels in the "Detailed Reading" frame.
+constexpr int kPanelLeft = 120;
+constexpr int kPanelWidth = 7515;
+constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kPanelTops = {285, 735, 1200};
+// A growing panel goes on while it is lower than this: panels 1 and 2 end at 7140 (28 steps),
+// panel 3 at 4500 (17 steps).
+constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kGrowWhileBelow = {7020, 7020,
+                                                                                       4500};
+constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kExpandedHeight = {7140, 7140,
+                                                                                       4500};
+
+// The hover area, in the frame beneath the panels.
+constexpr QRect kSphereNameBox(3480, 1920, 4140, 240);
+constexpr QRect kSphereDescBox(240, 2160, 7335, 2655);
+
+constexpr QColor kReadingBackground(0, 0, 64);
+constexpr QColor kHeaderBackground(72, 44, 110);
+constexpr QColor kPanelBackground(18, 18, 92);
+constexpr QColor kPanelCaption(255, 255, 160);
+constexpr QColor kSphereNameColor(255, 0, 255);
+constexpr QColor kSphereDescColor(255, 255, 128);
+
+int Index(Panel panel) {
+    return static_cast<int>(panel);
+}
+
+void Paint(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
+    auto* value = new QLabel(parent);
+    value->setObjectName(objectName);
+    value->setTextFormat(Qt::PlainText);
+    value->setWordWrap(true);
+    value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return value;
+}
+
+QLabel* PanelCaption(const QString& objectName, const QString& text, QWidget* parent) {
+    QLabel* caption = AttributeGrid::CaptionLabel(objectName, text, parent);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, kPanelCaption);
+    caption->setPalette(palette);
+    return caption;
+}
+
+QPlainTextEdit* DescriptionBox(const QString& objectName, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return box;
+}
+
+void SetBoxText(QPlainTextEdit* box, std::string_view text) {
+    box->setPlainText(ToQString(text));
+    box->setAccessibleDescription(box->toPlainText());
+}
+
+QFrame* WhiteLine(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setFixedHeight(1);
+    Paint(line, Qt::white, Qt::white);
+    return line;
+}
+
+}  // namespace
+
+frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
+    : ResultWindow(host, QLatin1String(kFormName)) {
+    setWindowTitle(QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
+    const int canvasWidth = kReadingFrameLeft + kReadingFrameWidth + kTreeFrameLeft;
+    QVBoxLayout* content = SetBandedForm(TwipsRect(0, 0, canvasWidth, 0).width() + 32);
+    QWidget* banded = Form();
+
+    // The two frames stand at their places on a canvas of their own.
+    auto* canvas = new QWidget(banded);
+    canvas->setObjectName(QStringLiteral("picCanvas"));
+    canvas->setFixedSize(TwipsRect(0, 0, canvasWidth, kFrameHeight).size());
+    content->addWidget(canvas);
+
+    fraTreeOfLife = new QGroupBox(QStringLiteral("Kabbalah Tree Of Life"), canvas);
+    NameControl(fraTreeOfLife, QStringLiteral("fraTreeOfLife"), fraTreeOfLife->title());
+    fraTreeOfLife->setGeometry(TwipsRect(kTreeFrameLeft, 0, kTreeFrameWidth, kFrameHeight));
+    picTreeOfLife = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Astrology, fraTreeOfLife);
+    picTreeOfLife->move(TwipsRect(kDrawingLeft, kDrawingTop, 0, 0).topLeft());
+
+    fraDetailedReading = new QGroupBox(QStringLiteral("Detailed Reading"), canvas);
+    NameControl(fraDetailedReading, QStringLiteral("fraDetailedReading"),
+                fraDetailedReading->title());
+    fraDetailedReading->setGeometry(
+        TwipsRect(kReadingFrameLeft, 0, kReadingFrameWidth, kFrameHeight));
+    Paint(fraDetailedReading, kReadingBackground, Qt::white);
+
+    // The hover area first, so that the panels lie over it.
+    lblSphereName = new QLabel(fraDetailedReading);
+    lblSphereName->setObjectName(QStringLiteral("lblSphereName"));
+    lblSphereName->setTextFormat(Qt::PlainText);
+    lblSphereName->setFont(Bold(lblSphereName->font()));
+    lblSphereName->setGeometry(TwipsRect(kSphereNameBox.x(), kSphereNameBox.y(),
+                                         kSphereNameBox.width(), kSphereNameBox.height()));
+    Paint(lblSphereName, kReadingBackground, kSphereNameColor);
+    lblSphereDesc = new QLabel(fraDetailedReading);
+    lblSphereDesc->setObjectName(QStringLiteral("lblSphereDesc"));
+    lblSphereDesc->setTextFormat(Qt::PlainText);
+    lblSphereDesc->setWordWrap(true);
+    lblSphereDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSphereDesc->setGeometry(TwipsRect(kSphereDescBox.x(), kSphereDescBox.y(),
+                                         kSphereDescBox.width(), kSphereDescBox.height()));
+    Paint(lblSphereDesc, kReadingBackground, kSphereDescColor);
+
+    BuildPanel(SpherePanel,
+               QStringLiteral("Characteristics Of Sphere (Sephiroth) And Their Attributes"),
+               "picDown", "picup", BuildSpherePanelBody());
+    BuildPanel(PathPanel, QStringLiteral("Characteristics Of Path And Its Attributes"),
+               "picDownTwo", "picUpTwo", BuildPathPanelBody());
+    BuildPanel(SunSignPanel, QStringLiteral("More About Your Sun Sign"), "picDownThree",
+               "picUpThree", BuildSunSignPanelBody());
+    PlacePanels();
+
+    cmdBack = Button("cmdBack", QStringLiteral("&Back"), banded, [this] { Back(); });
+    cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), banded, [this] { Print(); });
+    cmdMdiExit = Button("cmdMdiExit", QStringLiteral("&Exit"), banded, [this] { Unload(); });
+    for (QPushButton* button : {cmdBack, cmdPrint, cmdMdiExit})
+        BottomButtons()->addWidget(button, 0, Qt::AlignVCenter);
+
+    const QList<QAction*> file =
+        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), [this] { Print(); }},
+                  {"mnuFileBack", QStringLiteral("&Back"), [this] { Back(); }},
+                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
+                 UpdateItemCaption::AccessKeyU);
+    mnuFilePrint = file[0];
+    mnuFileBack = file[1];
+    mnuFileExit = file[2];
+
+    connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this,
+            &frmKabbalahAstrologyDisplay::ShowHoveredSphere);
+    banded->setFocusProxy(cmdBack);
+}
+
+QRect frmKabbalahAstrologyDisplay::TwipsRect(int left, int top, int width, int height) const {
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    return {TwipsToPixels(left, dpiX), TwipsToPixels(top, dpiY), TwipsToPixels(width, dpiX),
+            TwipsToPixels(height, dpiY)};
+}
+
+QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& header,
+                                                 const char* downName, const char* upName,
+                                                 QWidget* body) {
+    PanelState& state = panels_[static_cast<std::size_t>(Index(panel))];
+    state.top = kPanelTops[static_cast<std::size_t>(Index(panel))];
+    state.height = kCollapsedHeight;
+
+    auto* frame = new QWidget(fraDetailedReading);
+    frame->setObjectName(QStringLiteral("fraPanel%1").arg(Index(panel) + 1));
+    frame->setAccessibleName(header);
+    Paint(frame, kPanelBackground, Qt::white);
+    state.panel = frame;
+
+    auto* strip = new QWidget(frame);
+    strip->setObjectName(frame->objectName() + QStringLiteral("Header"));
+    Paint(strip, kHeaderBackground, Qt::white);
+    strip->setGeometry(TwipsRect(0, 0, kPanelWidth, kCollapsedHeight));
+    auto* title = new QLabel(header, strip);
+    title->setObjectName(frame->objectName() + QStringLiteral("Caption"));
+    title->setFont(Bold(title->font()));
+
+    const auto arrow = [&](const char* name, UiPicture picture, const QString& verb) {
+        auto* button = new QToolButton(strip);
+        button->setIcon(UiPixmap(picture));
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        NameControl(button, QLatin1String(name), verb + QLatin1Char(' ') + header);
+        button->setToolTip(verb);
+        return button;
+    };
+    state.down = arrow(downName, UiPicture::ArrowDown, QStringLiteral("Expand"));
+    state.up = arrow(upName, UiPicture::ArrowUp, QStringLiteral("Collapse"));
+    state.up->hide();
+    OnClicked(state.down, [this, panel] { ExpandPanel(panel); });
+    OnClicked(state.up, [this, panel] { CollapsePanel(panel); });
+
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(8, 0, 4, 0);
+    stripLayout->addWidget(title, 1);
+    stripLayout->addWidget(state.down);
+    stripLayout->addWidget(state.up);
+
+    body->setParent(frame);
+    state.body = body;
+    body->setGeometry(
+        TwipsRect(0, kCollapsedHeight, kPanelWidth,
+                  kExpandedHeight[static_cast<std::size_t>(Index(panel))] - kCollapsedHeight));
+
+    state.grow = new QTimer(this);
+    state.shrink = new QTimer(this);
+    for (QTimer* timer : {state.grow, state.shrink}) timer->setInterval(kTimerInterval);
+    state.grow->setObjectName(QStringLiteral("tmrGrow%1").arg(Index(panel) + 1));
+    state.shrink->setObjectName(QStringLiteral("tmrShrink%1").arg(Index(panel) + 1));
+    connect(state.grow, &QTimer::timeout, this, [this, panel] { GrowTick(panel); });
+    connect(state.shrink, &QTimer::timeout, this, [this, panel] { ShrinkTick(panel); });
+    return frame;
+}
+
+frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSphereSection(
+    const char* prefix, QWidget* parent, QVBoxLayout* into) {
+    const QString one = QLatin1String(prefix);
+    const auto name = [&one](const char* field) {
+        return QStringLiteral("lbl") + one + QLatin1String(field);
+    };
+    SphereSection section{};
+    section.lblSphereHead = ValueLabel(name("SphereHead"), parent);
+    section.lblSphereHead->setFont(Bold(section.lblSphereHead->font()));
+    QPalette headPalette = section.lblSphereHead->palette();
+    headPalette.setColor(QPalette::WindowText, kSphereNameColor);
+    section.lblSphereHead->setPalette(headPalette);
+
+    section.txtSphereDesc =
+        DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), parent);
+    section.txtSphereDesc->setFixedWidth(TwipsRect(0, 0, 4815, 0).width());
+    QLabel* angelCaption =
+        PanelCaption(QStringLiteral("lbl") + one + QStringLiteral("AngelCaption"),
+                     QStringLiteral("About Your Archangel"), parent);
+    section.txtAngelDesc =
+        DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("AngelDesc"), parent);
+    section.txtAngelDesc->setFixedWidth(TwipsRect(0, 0, 2295, 0).width());
+    LabelField(angelCaption, section.txtAngelDesc);
+
+    auto* texts = new QGridLayout;
+    texts->setHorizontalSpacing(8);
+    texts->setVerticalSpacing(2);
+    texts->addWidget(section.txtSphereDesc, 0, 0, 2, 1);
+    texts->addWidget(angelCaption, 0, 1);
+    texts->addWidget(section.txtAngelDesc, 1, 1);
+    texts->setRowStretch(1, 1);
+
+    const struct {
+        const char* field;
+        const char* caption;
+        QLabel* SphereSection::*member;
+    } cells[] = {
+        {"SphereSign", "Sphere Sign", &SphereSection::lblSphereSign},
+        {"PositionInTreeOfLife", "Position In Tree Of Life",
+         &SphereSection::lblPositionInTreeOfLife},
+        {"PlanetaryRuler", "Planetary Ruler", &SphereSection::lblPlanetaryRuler},
+        {"Archangel", "Archangel", &SphereSection::lblArchangel},
+        {"LuckyDay", "Lucky Day", &SphereSection::lblLuckyDay},
+        {"Color", "Color ", &SphereSection::lblColor},
+        {"Wood", "Wood", &SphereSection::lblWood},
+        {"Keyword", "Keyword", &SphereSection::lblKeyword},
+        {"Metal", "Metal", &SphereSection::lblMetal},
+    };
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(0);
+    for (int i = 0; i < 9; ++i) {
+        QLabel* value = ValueLabel(name(cells[i].field), parent);
+        QLabel* caption = PanelCaption(value->objectName() + QStringLiteral("Caption"),
+                                       QLatin1String(cells[i].caption), parent);
+        LabelField(caption, value);
+        section.*(cells[i].member) = value;
+        const int row = (i / 3) * 2;
+        grid->addWidget(caption, row, i % 3);
+        grid->addWidget(value, row + 1, i % 3);
+        grid->setRowMinimumHeight(row + 1, value->fontMetrics().lineSpacing());
+    }
+    // The middle column holds the longest values: every sphere's keywords fit on one line.
+    int keywordWidth = 0;
+    const QFontMetrics metrics(parent->font());
+    for (const tree::Sephirah& sphere : tree::kSephiroth)
+        keywordWidth = std::max(keywordWidth, metrics.horizontalAdvance(ToQString(sphere.Keyword)));
+    grid->setColumnMinimumWidth(1, keywordWidth + 4);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 3);
+
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(3);
+    layout->addWidget(section.lblSphereHead);
+    layout->addLayout(texts, 1);
+    layout->addLayout(grid);
+    into->addLayout(layout, 1);
+    return section;
+}
+
+QWidget* frmKabbalahAstrologyDisplay::BuildSpherePanelBody() {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("fraPanel1Body"));
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(5);
+    sphereOne = BuildSphereSection("One", body, layout);
+    layout->addWidget(WhiteLine(body));
+    sphereTwo = BuildSphereSection("Two", body, layout);
+    return body;
+}
+
+QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("fraPanel2Body"));
+    lblPathName = ValueLabel(QStringLiteral("lblPathName"), body);
+    lblPathName->setFont(Bold(lblPathName->font()));
+    QPalette namePalette = lblPathName->palette();
+    namePalette.setColor(QPalette::WindowText, kSphereNameColor);
+    lblPathName->setPalette(namePalette);
+    lblPathDecs = ValueLabel(QStringLiteral("lblPathDecs"), body);
+    lblPathDecs->setAccessibleName(QStringLiteral("Path Description"));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(8);
+    grid->setColumnStretch(1, 1);
+    const struct {
+        const char* objectName;
+        const char* caption;
+        QLabel** field;
+    } rows[] = {
+        {"lblHebrewLetter", "Hebrew Letter", &lblHebrewLetter},
+        {"lblLocation", "Location", &lblLocation},
+        {"lblTarotCorrespondence", "Tarot Correspondence", &lblTarotCorrespondence},
+        {"lblCorrespondingPlanet", "Corresponding Planet", &lblCorrespondingPlanet},
+        {"lblYetsiraticAttribution", "Yetsiratic Attribution", &lblYetsiraticAttribution},
+        {"lblColor", "Color", &lblColor},
+        {"lblElement", "Element", &lblElement},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        QLabel* value = ValueLabel(QLatin1String(r.objectName), body);
+        QLabel* caption = PanelCaption(value->objectName() + QStringLiteral("Caption"),
+                                       QLatin1String(r.caption), body);
+        LabelField(caption, value);
+        *r.field = value;
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(value, row, 1);
+        ++row;
+    }
+
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(10);
+    layout->addWidget(lblPathName);
+    layout->addWidget(lblPathDecs);
+    layout->addWidget(WhiteLine(body));
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    return body;
+}
+
+QWidget* frmKabbalahAstrologyDisplay::BuildSunSignPanelBody() {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("fraPanel3Body"));
+    lblSunSignName = ValueLabel(QStringLiteral("lblSunSignName"), body);
+    lblSunSignName->setFont(Bold(lblSunSignName->font()));
+    QPalette namePalette = lblSunSignName->palette();
+    namePalette.setColor(QPalette::WindowText, kSphereNameColor);
+    lblSunSignName->setPalette(namePalette);
+    lblSunSignDesc = ValueLabel(QStringLiteral("lblSunSignDesc"), body);
+    lblSunSignDesc->setAccessibleName(QStringLiteral("More About Your Sun Sign"));
+    lblSunSignDesc->setContentsMargins(6, 4, 6, 4);
+    Paint(lblSunSignDesc, Qt::white, QColor(0, 0, 0));
+    QLabel* liesCaption = PanelCaption(QStringLiteral("lblLiesPathNameCaption"),
+                                       QStringLiteral("Path Associated With Your Sun Sign"), body);
+    lblLiesPathName = ValueLabel(QStringLiteral("lblLiesPathName"), body);
+    LabelField(liesCaption, lblLiesPathName);
+
+    auto* lies = new QHBoxLayout;
+    lies->setSpacing(10);
+    lies->addWidget(liesCaption);
+    lies->addWidget(lblLiesPathName, 1);
+
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(8);
+    layout->addWidget(lblSunSignName);
+    layout->addWidget(lblSunSignDesc);
+    layout->addLayout(lies);
+    layout->addStretch(1);
+    return body;
+}
+
+void frmKabbalahAstrologyDisplay::ShowAstrologyReading(tree::SunSign sign,
+                                                       const ReadingInput& input) {
+    input_ = input;
+    const astrology::AstrologyReading reading = astrology::BuildAstrologyReading(sign);
+    reading_ = reading;
+    picTreeOfLife->MarkReading(sign);
+
+    const auto fillSphere = [](const SphereSection& section, const tree::Sephirah& sphere) {
+        AttributeGrid::SetValue(section.lblSphereHead, sphere.SphereName);
+        SetBoxText(section.txtSphereDesc, sphere.SphereDesc);
+        SetBoxText(section.txtAngelDesc, sphere.AngelDesc);
+        AttributeGrid::SetValue(section.lblSphereSign, sphere.SphereName);
+        AttributeGrid::SetValue(section.lblPositionInTreeOfLife, sphere.PositionInTreeOfLife);
+        AttributeGrid::SetValue(section.lblPlanetaryRuler, sphere.PlanetaryRuler);
+        AttributeGrid::SetValue(section.lblArchangel, sphere.Archangel);
+        AttributeGrid::SetValue(section.lblLuckyDay, sphere.LuckyDay);
+        AttributeGrid::SetValue(section.lblColor, sphere.SphereColor);
+        AttributeGrid::SetValue(section.lblWood, sphere.Wood);
+        AttributeGrid::SetValue(section.lblKeyword, sphere.Keyword);
+        AttributeGrid::SetValue(section.lblMetal, sphere.Metal);
+    };
+    fillSphere(sphereOne, *reading.firstSphere);
+    fillSphere(sphereTwo, *reading.secondSphere);
+
+    const tree::TreePath& path = *reading.path;
+    AttributeGrid::SetValue(lblPathName, path.PathName);
+    AttributeGrid::SetValue(lblPathDecs, path.PathDesc);
+    AttributeGrid::SetValue(lblHebrewLetter, path.HebrewLetter);
+    AttributeGrid::SetValue(lblLocation, path.Location);
+    AttributeGrid::SetValue(lblTarotCorrespondence, path.TarotCorrespondence);
+    AttributeGrid::SetValue(lblCorrespondingPlanet, path.CorrespondingPlanet);
+    AttributeGrid::SetValue(lblYetsiraticAttribution, path.YetsiraticAttribution);
+    AttributeGrid::SetValue(lblColor, path.PathColor);
+    AttributeGrid::SetValue(lblElement, path.Element);
+
+    AttributeGrid::SetValue(lblSunSignDesc, reading.sign->SignDesc);
+    AttributeGrid::SetValue(lblSunSignName, reading.sign->SignName);
+    AttributeGrid::SetValue(lblLiesPathName, path.PathName);
+}
+
+void frmKabbalahAstrologyDisplay::ShowHoveredSphere(int diagramIndex) {
+    const tree::Sephirah* sphere = tree::SephirahByDiagramIndex(diagramIndex);
+    if (!sphere) return;
+    AttributeGrid::SetValue(lblSphereDesc, sphere->SphereDesc);
+    AttributeGrid::SetValue(lblSphereName, sphere->SphereName);
+}
+
+void frmKabbalahAstrologyDisplay::ExpandPanel(Panel panel) {
+    StartPanelTimer(panel, true);
+    ShowArrow(panel, true);
+    // The two others close as if their up arrows had been clicked, nearest first.
+    static constexpr Panel kOthers[kPanelCount][2] = {
+        {PathPanel, SunSignPanel}, {SpherePanel, SunSignPanel}, {PathPanel, SpherePanel}};
+    for (const Panel other : kOthers[Index(panel)]) CollapsePanel(other);
+}
+
+void frmKabbalahAstrologyDisplay::CollapsePanel(Panel panel) {
+    StartPanelTimer(panel, false);
+    ShowArrow(panel, false);
+}
+
+void frmKabbalahAstrologyDisplay::StartPanelTimer(Panel panel, bool grow) {
+    PanelState& state = panels_[static_cast<std::size_t>(Index(panel))];
+    QTimer* start = grow ? state.grow : state.shrink;
+    QTimer* other = grow ? state.shrink : state.grow;
+    other->stop();
+    if (!start->isActive()) start->start();
+}
+
+void frmKabbalahAstrologyDisplay::ShowArrow(Panel panel, bool expanded) {
+    PanelState& state = panels_[static_cast<std::size_t>(Index(panel))];
+    QToolButton* shown = expanded ? state.up : state.down;
+    QToolButton* hidden = expanded ? state.down : state.up;
+    const bool hadFocus = hidden->hasFocus();
+    shown->show();
+    hidden->hide();
+    // The keyboard stays on the panel's arrow.
+    if (hadFocus) shown->setFocus(Qt::OtherFocusReason);
+}
+
+void frmKabbalahAstrologyDisplay::GrowTick(Panel panel) {
+    const auto k = static_cast<std::size_t>(Index(panel));
+    PanelState& state = panels_[k];
+    if (state.height < kGrowWhileBelow[k]) {
+        state.height += kPanelStep;
+        for (std::size_t below = k + 1; below < panels_.size(); ++below)
+            panels_[below].top += kPanelStep;
+    } else {
+        state.grow->stop();
+    }
+    PlacePanels();
+}
+
+void frmKabbalahAstrologyDisplay::ShrinkTick(Panel panel) {
+    const auto k = static_cast<std::size_t>(Index(panel));
+    PanelState& state = panels_[k];
+    if (state.height > kCollapsedHeight) {
+        state.height -= kPanelStep;
+        for (std::size_t below = k + 1; below < panels_.size(); ++below)
+            panels_[below].top -= kPanelStep;
+    } else {
+        state.shrink->stop();
+        state.height = kCollapsedHeight;
+    }
+    PlacePanels();
+}
+
+void frmKabbalahAstrologyDisplay::PlacePanels() {
+    for (const PanelState& state : panels_) {
+        state.panel->setGeometry(TwipsRect(kPanelLeft, state.top, kPanelWidth, state.height));
+        // A closed panel's fields are out of reach of the keyboard and of screen readers.
+        state.body->setVisible(state.height > kCollapsedHeight);
+        state.panel->raise();
+    }
+}
+
+int frmKabbalahAstrologyDisplay::PanelHeight(Panel panel) const {
+    return panels_[static_cast<std::size_t>(Index(panel))].height;
+}
+
+int frmKabbalahAstrologyDisplay::PanelTop(Panel panel) const {
+    return panels_[static_cast<std::size_t>(Index(panel))].top;
+}
+
+QWidget* frmKabbalahAstrologyDisplay::PanelWidget(Panel panel) const {
+    return panels_[static_cast<std::size_t>(Index(panel))].panel;
+}
+
+QToolButton* frmKabbalahAstrologyDisplay::DownArrow(Panel panel) const {
+    return panels_[static_cast<std::size_t>(Index(panel))].down;
+}
+
+QToolButton* frmKabbalahAstrologyDisplay::UpArrow(Panel panel) const {
+    return panels_[static_cast<std::size_t>(Index(panel))].up;
+}
+
+QTimer* frmKabbalahAstrologyDisplay::GrowTimer(Panel panel) const {
+    return panels_[static_cast<std::size_t>(Index(panel))].grow;
+}
+
+QTimer* frmKabbalahAstrologyDisplay::ShrinkTimer(Panel panel) const {
+    return panels_[static_cast<std::size_t>(Index(panel))].shrink;
+}
+
+void frmKabbalahAstrologyDisplay::Back() {
+    auto& input = LoadedOrNew<frmKabbalahAstrologyMain>(Host());
+    input.MoveToTop();
+    ReturnTo(input);
+}
+
+void frmKabbalahAstrologyDisplay::Print() {
+    if (!reading_) return;
+    OpenReport(new frmKabbalahAstrologySave(Host(), input_, *reading_));
+}
+
+}  // namespace sefirune::app

@@ -1,0 +1,103 @@
+#include "app/astrology/frm_kabbalah_astrology_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "app/common/date_lists.h"
+#include "app/common/web_links.h"
+#include "astrology/astrology.h"
+#include "common/calendar.h"
+#include "common/name_filter.h"
+#include "common/saved_reading.h"
+#include "platform/qtcore/text.h"
+#include "treeoflife/tree_of_life.h"
+
+namespace sefirune::app {
+namespace {
+
+constexpr char kProceedCaption[] = "Get My &Duzuvuvu Ruzezovod (Mazal) Reading";
+constexpr char kOpenFilter[] = "Zorvane Free Duzuvuvu Ruzezovod (*.kab)|*.kab";
+
+}  // namespace
+
+frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
+    : InputWindow(host, QLatin1String(kFormName)) {
+    setWindowTitle(QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
+    QVBoxLayout* content = SetBandedForm(700);
+    QWidget* form = Form();
+
+    details_ = YourDetails(ToQString(kAstrologyNameRefusal), form);
+    txtName = details_.txtName;
+    cboDate = details_.cboDate;
+    cboMonth = details_.cboMonth;
+    cboYear = details_.cboYear;
+
+    cmdProceed =
+        Button("cmdProceed", QLatin1String(kProceedCaption), form, [this] { GetReading(); });
+    cmdOpen = Button(
+        "cmdOpen", QStringLiteral("Click Here To Open Previously Saved Duzuvuvu Ruzezovod Reading"),
+        form, [this] { OpenSaved(); });
+    cmdExit = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+
+    content->addWidget(
+        TextLine("lblHeading",
+                 QStringLiteral(
+                     "Enter Your Name and Date of Birth and Get Your Duzuvuvu Ruzezovod Reading."),
+                 form, true));
+    content->addWidget(TextLine(
+        "lblWelcome",
+        QStringLiteral("Welcome to Zorvane Duzuvuvu Ruzezovod Software. This software aims to give "
+                       "you a better idea between your sun sign and its relationship with the "
+                       "Kabbalah Tree of Life."),
+        form));
+    content->addWidget(details_.group);
+    content->addLayout(ButtonRow({cmdProceed, cmdExit}));
+    content->addLayout(ButtonRow({cmdOpen}));
+
+    const QList<QAction*> file =
+        SetMenus({{"mnuGetReading", QLatin1String(kProceedCaption), [this] { GetReading(); }},
+                  {"mnuOpen", QStringLiteral("Open Previously Saved Kabbalah Information"),
+                   [this] { OpenSaved(); }},
+                  {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
+                 UpdateItemCaption::AccessKeyU);
+    mnuGetReading = file[0];
+    mnuOpen = file[1];
+    mnuFileExit = file[2];
+
+    form->setFocusProxy(txtName);
+}
+
+void frmKabbalahAstrologyMain::Load() {
+    const QPointer<frmKabbalahAstrologyMain> self(this);
+    UpdateReminder(Platform(), this);
+    if (!self) return;
+    PlaceOnLoad();
+    FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
+}
+
+void frmKabbalahAstrologyMain::GetReading() {
+    const DateSelection date = SelectedDate(cboDate, cboMonth, cboYear);
+    if (!Accepts(astrology::ValidateAstrologyInput(txtName->text().toStdString(), date))) return;
+    const std::optional<treeoflife::SunSign> sign = treeoflife::SunSignForDate(
+        static_cast<std::int16_t>(date.monthIndex), static_cast<std::int16_t>(date.dayIndex));
+    if (!sign) return;  // a date the check let through always has a sign
+
+    const ReadingInput input = CapturedInput(details_);
+    auto& display = LoadedOrNew<frmKabbalahAstrologyDisplay>(Host());
+    display.ShowAstrologyReading(*sign, input);
+    hide();
+    Host().ShowWindow(&display);
+}
+
+void frmKabbalahAstrologyMain::OpenSaved() {
+    OpenSavedReading(QLatin1String(kOpenFilter), kAstrologyFileSuffix, details_,
+                     [this] { GetReading(); });
+}
+
+}  // namespace sefirune::app

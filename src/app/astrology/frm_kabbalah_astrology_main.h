@@ -1,0 +1,47 @@
+#pragma once
+// frmKabbalahAstrologyMain: the input window of the Duzuvuvu Ruzezovod reading, where the user
+// gives a name and a date of birth, or reopens a reading saved earlier as a ".kab" file.
+#include "app/common/input_window.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace sefirune::app {
+
+class frmKabbalahAstrologyMain final : public InputWindow {
+    Q_OBJECT
+  public:
+    static constexpr char kFormName[] = "frmKabbalahAstrologyMain";
+    static constexpr Reading kReading = Reading::Astrology;
+
+    explicit frmKabbalahAstrologyMain(ReadingHost& host);
+
+    // The update reminder, the placement, then the date lists with their first entries
+    // selected.
+    void Load() override;
+
+    // cmdProceed and its File item: checks the input, captures it, fills the result window
+    // with the reading of the sign and steps aside for it.
+    void GetReading();
+    // cmdOpen and its File item: the saved reading's values go into the fields, then the
+    // reading action runs as if pressed.
+    void OpenSaved();
+
+    QLineEdit* txtName;
+    QComboBox* cboDate;
+    QComboBox* cboMonth;
+    QComboBox* cboYear;
+    QPushButton* cmdProceed;
+    QPushButton* cmdOpen;
+    QPushButton* cmdExit;
+    QAction* mnuGetReading;
+    QAction* mnuOpen;
+    QAction* mnuFileExit;
+
+  private:
+    Details details_;
+};
+
+}  // namespace sefirune::app

@@ -1,0 +1,833 @@
+// The Duzuvuvu Ruzezovod reading through its three windows: the input window's fields, filter
+// and checks, the reading lit on the Tree of Life and written into the panels, the hover over
+// the spheres, the panels' timers (fast clicks included), Back and Exit, the report, and the
+// ".kab" file saved and reopened.
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "app/astrology/frm_kabbalah_astrology_main.h"
+#include "app/astrology/frm_kabbalah_astrology_save.h"
+#include "app/common/link_label.h"
+#include "app/common/report_preview.h"
+#include "app/common/tree_of_life_diagram.h"
+#include "common/scramble.h"
+#include "test_support.h"
+#include "treeoflife/tree_of_life.h"
+
+using namespace sefirune::test;
+using sefirune::app::frmKabbalahAstrologyDisplay;
+using sefirune::app::frmKabbalahAstrologyMain;
+using sefirune::app::frmKabbalahAstrologySave;
+using sefirune::platform::FileDialogOption;
+using sefirune::platform::MessageButtons;
+using sefirune::platform::MessageIcon;
+using sefirune::treeoflife::SunSign;
+using Panel = frmKabbalahAstrologyDisplay::Panel;
+namespace tree = sefirune::treeoflife;
+
+Q_DECLARE_METATYPE(SunSign)
+
+namespace {
+
+const QString kEmptyName = QStringLiteral("Please Enter  Your Name !");
+const QString kDateOfBirth = QStringLiteral("Please Enter Correct Date of Birth !");
+const QString kDateOrMonth = QStringLiteral("Please Enter Correct Date Or Month!");
+const QString kCheckFile = QStringLiteral("Please Check The File.");
+const QColor kHighlight(236, 28, 210);
+const QColor kBase(64, 64, 64);
+
+// The panel timers' settling: the longest run is 28 ticks of 30 ms.
+constexpr int kSettleMs = 3000;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Enter(frmKabbalahAstrologyMain& input, const QString& name, int day, const QString& month,
+           int year) {
+    input.txtName->setText(name);
+    input.cboDate->setCurrentIndex(day - 1);
+    input.cboMonth->setCurrentText(month);
+    input.cboYear->setCurrentText(QString::number(year));
+}
+
+// The mouse away from where a new window's spheres will be (an earlier test may have left it
+// there, and a sphere that shows up under the mouse is hovered).
+void ParkTheMouse(Suite& suite) {
+    QTest::mouseMove(suite.mdi.get(), QPoint(2, 2));
+}
+
+// The result window of a reading asked for in a fresh input window.
+frmKabbalahAstrologyDisplay* Reading(Suite& suite, const QString& name, int day,
+                                     const QString& month, int year) {
+    auto* input = suite.Open<frmKabbalahAstrologyMain>();
+    if (!input) return nullptr;
+    Enter(*input, name, day, month, year);
+    ParkTheMouse(suite);
+    input->cmdProceed->click();
+    return suite.Loaded<frmKabbalahAstrologyDisplay>();
+}
+
+QLabel* Field(const QWidget* window, const char* name) {
+    return window->findChild<QLabel*>(QLatin1String(name));
+}
+
+bool Settled(const frmKabbalahAstrologyDisplay& display) {
+    for (const Panel panel : {Panel::SpherePanel, Panel::PathPanel, Panel::SunSignPanel}) {
+        if (display.GrowTimer(panel)->isActive() || display.ShrinkTimer(panel)->isActive())
+            return false;
+    }
+    return true;
+}
+
+// Neither of a panel's two timers runs while the other does.
+bool OneTimerPerPanel(const frmKabbalahAstrologyDisplay& display) {
+    for (const Panel panel : {Panel::SpherePanel, Panel::PathPanel, Panel::SunSignPanel}) {
+        if (display.GrowTimer(panel)->isActive() && display.ShrinkTimer(panel)->isActive())
+            return false;
+    }
+    return true;
+}
+
+bool Expanded(const frmKabbalahAstrologyDisplay& display, Panel panel) {
+    return display.UpArrow(panel)->isVisible() && !display.DownArrow(panel)->isVisible();
+}
+
+void HoverOver(frmKabbalahAstrologyDisplay& display, int sphere) {
+    QTest::mouseMove(display.picTreeOfLife,
+                     display.picTreeOfLife->SphereLabel(sphere)->geometry().center());
+}
+
+QString TempPath(const QTemporaryDir& dir, const QString& name) {
+    return dir.filePath(name);
+}
+
+}  // namespace
+
+class AstrologyReadingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { DeleteUnloadedWindows(); }
+
+    void inputWindowCarriesItsCaptionsFieldsAndMenus() {
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahAstrologyMain>();
+        QVERIFY(input);
+        QVERIFY(input->isVisible());
+        QVERIFY(!suite.mdi->IsStartPanelVisible());
+        QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
+        QCOMPARE(input->y(), 0);
+        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraYourDetails"))->title(),
+                 QStringLiteral("Your Details"));
+        QCOMPARE(input->cboDate->count(), 31);
+        QCOMPARE(input->cboMonth->count(), 12);
+        QCOMPARE(input->cboYear->count(), 151);
+        QCOMPARE(input->cboDate->currentText(), QStringLiteral("1"));
+        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
+        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1900"));
+        QCOMPARE(input->cboYear->itemText(150), QStringLiteral("2050"));
+        QVERIFY(input->txtName->text().isEmpty());
+
+        QCOMPARE(input->cmdProceed->text(),
+                 QStringLiteral("Get My &Duzuvuvu Ruzezovod (Mazal) Reading"));
+        QCOMPARE(input->cmdOpen->text(),
+                 QStringLiteral("Click Here To Open Previously Saved Duzuvuvu Ruzezovod Reading"));
+        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
+        QStringList texts;
+        for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
+        for (const char* text :
+             {"Name", "Date Of Birth", "Date", "Month", "Year",
+              "Welcome to Zorvane Duzuvuvu Ruzezovod Software. This software aims to give you a "
+              "better idea between your sun sign and its relationship with the Kabbalah Tree of "
+              "Life.",
+              "Enter Your Name and Date of Birth and Get Your Duzuvuvu Ruzezovod Reading.",
+              "Home Business Opportunity. Start your own Internet business and make money "
+              "online. Get this software fully branded for your website. Click here for more "
+              "details."}) {
+            QVERIFY2(texts.contains(QLatin1String(text)), text);
+        }
+
+        const QList<QAction*> menus = input->MenuActions();
+        QCOMPARE(ActionTexts(menus),
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+        QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
+                 (QStringList{"Get My &Duzuvuvu Ruzezovod (Mazal) Reading",
+                              "Open Previously Saved Kabbalah Information", "E&xit"}));
+        QCOMPARE(suite.MenuBarTexts(), ActionTexts(menus));
+    }
+
+    void keysTypedIntoTheNameAreFiltered() {
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahAstrologyMain>();
+        QTest::keyClicks(input->txtName, QStringLiteral("jo hn"));
+        QCOMPARE(input->txtName->text(), QStringLiteral("JO HN"));
+        QVERIFY(suite.platform.messages.isEmpty());
+        QTest::keyClicks(input->txtName, QStringLiteral("7"));
+        QCOMPARE(input->txtName->text(), QStringLiteral("JO HN"));
+        QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Enter only Letters"});
+        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
+    }
+
+    void checksComeInTheirOrder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("message");  // empty: the reading is shown
+        QTest::newRow("empty name") << "" << 21 << "March" << 1975 << kEmptyName;
+        QTest::newRow("empty name before a bad date")
+            << "" << 30 << "February" << 1975 << kEmptyName;
+        QTest::newRow("30 February") << "ANNA" << 30 << "February" << 1976 << kDateOfBirth;
+        QTest::newRow("31 February") << "ANNA" << 31 << "February" << 1976 << kDateOfBirth;
+        QTest::newRow("31 April") << "ANNA" << 31 << "April" << 1975 << kDateOfBirth;
+        QTest::newRow("31 June") << "ANNA" << 31 << "June" << 1975 << kDateOfBirth;
+        QTest::newRow("31 September") << "ANNA" << 31 << "September" << 1975 << kDateOfBirth;
+        QTest::newRow("31 November") << "ANNA" << 31 << "November" << 1975 << kDateOfBirth;
+        QTest::newRow("29 February 1999") << "ANNA" << 29 << "February" << 1999 << kDateOrMonth;
+        QTest::newRow("29 February 2000") << "ANNA" << 29 << "February" << 2000 << "";
+        QTest::newRow("29 February 1900, a leap year here")
+            << "ANNA" << 29 << "February" << 1900 << "";
+        QTest::newRow("a name of blanks passes") << "   " << 31 << "December" << 2050 << "";
+    }
+    void checksComeInTheirOrder() {
+        QFETCH(QString, name);
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(int, year);
+        QFETCH(QString, message);
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahAstrologyMain>();
+        Enter(*input, name, day, month, year);
+        input->cboYear->setFocus();
+
+        input->cmdProceed->click();
+
+        auto* display = suite.Loaded<frmKabbalahAstrologyDisplay>();
+        if (message.isEmpty()) {
+            QVERIFY(suite.platform.messages.isEmpty());
+            QVERIFY(display);
+            QVERIFY(display->isVisible());
+            QVERIFY(input->isHidden());
+            return;
+        }
+        QCOMPARE(suite.platform.MessageTexts(), QStringList{message});
+        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(suite.platform.messages[0].buttons, MessageButtons::Ok);
+        QVERIFY(!display);
+        QVERIFY(input->isVisible());
+        QCOMPARE(QApplication::focusWidget(), message == kEmptyName
+                                                  ? static_cast<QWidget*>(input->txtName)
+                                                  : static_cast<QWidget*>(input->cboYear));
+    }
+
+    void eachSignLightsItsLabelSpheresAndPath_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<SunSign>("sign");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("firstAngel");
+        QTest::addColumn<QString>("secondAngel");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("Aries") << 21 << "March" << SunSign::Aries << 1 << 5 << "ln26"
+                               << "Raziel"
+                               << "Raphael"
+                               << "Path Of He";
+        QTest::newRow("Taurus") << 20 << "May" << SunSign::Taurus << 1 << 3 << "ln24"
+                                << "Raziel"
+                                << "Tzadqiel"
+                                << "Path Of Vau";
+        QTest::newRow("Gemini") << 21 << "May" << SunSign::Gemini << 2 << 5 << "ln36"
+                                << "Tzaphqiel"
+                                << "Raphael"
+                                << "Path Of Zaini";
+        QTest::newRow("Cancer") << 20 << "July" << SunSign::Cancer << 2 << 4 << "ln35"
+                                << "Tzaphqiel"
+                                << "Kamael"
+                                << "Path Of Cheth";
+        QTest::newRow("Leo") << 21 << "July" << SunSign::Leo << 3 << 4 << "ln45"
+                             << "Tzadqiel"
+                             << "Kamael"
+                             << "Path Of Teth";
+        QTest::newRow("Virgo") << 20 << "September" << SunSign::Virgo << 3 << 5 << "ln46"
+                               << "Tzadqiel"
+                               << "Raphael"
+                               << "Path Of Yod";
+        QTest::newRow("Libra") << 21 << "September" << SunSign::Libra << 4 << 5 << "ln56"
+                               << "Kamael"
+                               << "Raphael"
+                               << "Path Of Lamed";
+        QTest::newRow("Scorpio") << 20 << "November" << SunSign::Scorpio << 5 << 6 << "ln67"
+                                 << "Raphael"
+                                 << "Haniel"
+                                 << "Path Of Nun";
+        QTest::newRow("Sagittarius") << 20 << "December" << SunSign::Sagittarius << 5 << 8 << "ln69"
+                                     << "Raphael"
+                                     << "Gabriel"
+                                     << "Path Of Samekh";
+        QTest::newRow("Capricorn, 5 January")
+            << 5 << "January" << SunSign::Capricorn << 5 << 7 << "ln68"
+            << "Raphael"
+            << "Micheal"
+            << "Path Of Ayin";
+        QTest::newRow("Aquarius") << 20 << "January" << SunSign::Aquarius << 6 << 8 << "ln79"
+                                  << "Haniel"
+                                  << "Gabriel"
+                                  << "Path Of Tzaddi";
+        QTest::newRow("Pisces") << 19 << "February" << SunSign::Pisces << 6 << 9 << "ln710"
+                                << "Haniel"
+                                << "Sandalphon"
+                                << "Path Of Qoph";
+    }
+    void eachSignLightsItsLabelSpheresAndPath() {
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(SunSign, sign);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, line);
+        QFETCH(QString, firstAngel);
+        QFETCH(QString, secondAngel);
+        QFETCH(QString, path);
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), day, month, 1975);
+        QVERIFY(display);
+        const auto* diagram = display->picTreeOfLife;
+        for (int s = 0; s < static_cast<int>(tree::kSignCount); ++s) {
+            const auto other = static_cast<SunSign>(s);
+            QCOMPARE(diagram->SignLabel(other)->isVisible(), other == sign);
+        }
+        for (int i = 0; i < sefirune::app::TreeOfLifeDiagram::kSphereCount; ++i) {
+            QCOMPARE(diagram->SphereFill(i), (i == first || i == second) ? kHighlight : kBase);
+        }
+        for (const tree::TreeLine& treeLine : tree::kTreeLines) {
+            const QString name = Text(treeLine.LineName);
+            QCOMPARE(diagram->LineColor(name), name == line ? kHighlight : kBase);
+        }
+        QCOMPARE(display->sphereOne.lblArchangel->text(), firstAngel);
+        QCOMPARE(display->sphereTwo.lblArchangel->text(), secondAngel);
+        QCOMPARE(display->sphereOne.lblSphereHead->text(),
+                 Text(tree::SephirahByDiagramIndex(first)->SphereName));
+        QCOMPARE(display->sphereTwo.lblSphereSign->text(),
+                 Text(tree::SephirahByDiagramIndex(second)->SphereName));
+        QCOMPARE(display->lblPathName->text(), path);
+        QCOMPARE(display->lblLiesPathName->text(), path);
+        QCOMPARE(display->lblSunSignName->text(), Text(tree::SignInfo(sign).SignName));
+    }
+
+    void ariesOf21March1975FillsEveryField() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("JOHN SMITH"), 21, "March", 1975);
+        QVERIFY(display);
+        QCOMPARE(display->windowTitle(), QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
+        QCOMPARE(display->y(), 0);
+        QVERIFY(!suite.mdi->IsStartPanelVisible());
+        const QList<std::pair<const char*, const char*>> fields = {
+            {"lblOneSphereHead", "Chokmah"},
+            {"lblOneSphereSign", "Chokmah"},
+            {"lblOnePositionInTreeOfLife", "2nd"},
+            {"lblOnePlanetaryRuler", "Uranus"},
+            {"lblOneArchangel", "Raziel"},
+            {"lblOneLuckyDay", ""},
+            {"lblOneColor", "Gray or Silver"},
+            {"lblOneWood", "Musk"},
+            {"lblOneKeyword", "Wisdom, Revelation"},
+            {"lblOneMetal", ""},
+            {"lblTwoSphereHead", "Tiphereth"},
+            {"lblTwoPositionInTreeOfLife", "6th"},
+            {"lblTwoPlanetaryRuler", "Sun"},
+            {"lblTwoArchangel", "Raphael"},
+            {"lblTwoLuckyDay", "Sunday"},
+            {"lblTwoColor", "Gold or Yellow"},
+            {"lblTwoWood", "Laurel"},
+            {"lblTwoKeyword", "Beauty, Equilibirum"},
+            {"lblTwoMetal", "Gold"},
+            {"lblPathName", "Path Of He"},
+            {"lblHebrewLetter", "Heh, which means window"},
+            {"lblLocation", "Connecting path between Chokmah and Tiphereth"},
+            {"lblTarotCorrespondence", "The Emperor"},
+            {"lblCorrespondingPlanet", "Mars"},
+            {"lblYetsiraticAttribution", "Natural intelligence"},
+            {"lblColor", "Light blue"},
+            {"lblElement", "Fire"},
+            {"lblSunSignName", "Aries"},
+            {"lblLiesPathName", "Path Of He"},
+        };
+        for (const auto& [name, value] : fields) {
+            QLabel* field = Field(display, name);
+            QVERIFY2(field, name);
+            QCOMPARE(field->text(), QLatin1String(value));
+        }
+        // Every field is named for a screen reader by its caption.
+        QCOMPARE(display->sphereOne.lblLuckyDay->accessibleName(), QStringLiteral("Lucky Day"));
+        QCOMPARE(display->sphereOne.lblColor->accessibleName(), QStringLiteral("Color "));
+        QVERIFY(display->sphereOne.txtSphereDesc->toPlainText().startsWith(
+            QLatin1String("Chokmah occupies the 2nd position")));
+        QCOMPARE(display->sphereOne.txtAngelDesc->toPlainText(),
+                 Text(tree::SephirahByDiagramIndex(1)->AngelDesc));
+        QCOMPARE(display->sphereTwo.txtSphereDesc->toPlainText(),
+                 Text(tree::SephirahByDiagramIndex(5)->SphereDesc));
+        QVERIFY(display->lblPathDecs->text().startsWith(QLatin1String("This is the path of")));
+        QCOMPARE(display->lblSunSignDesc->text(), Text(tree::SignInfo(SunSign::Aries).SignDesc));
+        for (QPlainTextEdit* box :
+             {display->sphereOne.txtSphereDesc, display->sphereOne.txtAngelDesc,
+              display->sphereTwo.txtSphereDesc, display->sphereTwo.txtAngelDesc})
+            QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        QCOMPARE(ActionTexts(display->MenuActions()[0]->menu()->actions()),
+                 (QStringList{"Print", "&Back", "Exit"}));
+        QCOMPARE(display->cmdBack->text(), QStringLiteral("&Back"));
+        QCOMPARE(display->cmdPrint->text(), QStringLiteral("&Print"));
+        QCOMPARE(display->cmdMdiExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(display->fraTreeOfLife->title(), QStringLiteral("Kabbalah Tree Of Life"));
+        QCOMPARE(display->fraDetailedReading->title(), QStringLiteral("Detailed Reading"));
+    }
+
+    void piscesEmptiesMalkhuthsFieldsButKeepsTheirCaptions() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 10, "March", 1990);
+        QVERIFY(display);
+        QCOMPARE(display->sphereTwo.lblSphereHead->text(), QStringLiteral("Malkhuth"));
+        for (const char* name : {"lblTwoLuckyDay", "lblTwoColor", "lblTwoWood", "lblTwoMetal"}) {
+            QVERIFY2(Field(display, name)->text().isEmpty(), name);
+            QVERIFY2(Field(display, (std::string(name) + "Caption").c_str()), name);
+        }
+        QCOMPARE(display->sphereTwo.lblKeyword->text(), QStringLiteral("Kingdom, Beginnings"));
+    }
+
+    void hoverShowsEverySphereAndEndsTheHint() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+        // Opening the window is no hover: the hint shows and the hover area is empty.
+        QVERIFY(display->picTreeOfLife->HintShown());
+        QVERIFY(display->picTreeOfLife->HintText()->isVisible());
+        QVERIFY(display->lblSphereName->text().isEmpty());
+
+        const QStringList names = {"Keter",   "Chokmah",   "Binah",   "Chesed",
+                                   "Gevurah", "Tiphereth", "Netzach", "Hod",
+                                   "Yesod",   "Malkhuth",  "Daat"};
+        for (int i = 0; i < 11; ++i) {
+            HoverOver(*display, i);
+            QCOMPARE(display->lblSphereName->text(), names[i]);
+            QCOMPARE(display->lblSphereDesc->text(),
+                     Text(tree::SephirahByDiagramIndex(i)->SphereDesc));
+        }
+        QVERIFY(display->lblSphereDesc->text().startsWith(
+            QLatin1String("Da'at is an invisible sphere")));
+        QVERIFY(!display->picTreeOfLife->HintShown());
+        QVERIFY(display->picTreeOfLife->HintText()->isHidden());
+        QVERIFY(display->picTreeOfLife->HintPicture()->isHidden());
+        // The keyboard reaches the spheres too.
+        display->picTreeOfLife->SphereLabel(3)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Chesed"));
+        HoverOver(*display, 10);
+        // No reading lights Da'at, hovering or not.
+        QCOMPARE(display->picTreeOfLife->SphereFill(10), kBase);
+
+        // An open panel covers the hover area; the hover still updates it underneath.
+        display->ExpandPanel(Panel::SpherePanel);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        HoverOver(*display, 8);
+        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Yesod"));
+        QVERIFY(display->PanelWidget(Panel::SpherePanel)
+                    ->geometry()
+                    .intersects(display->lblSphereDesc->geometry()));
+    }
+
+    void panelsOpenCollapsedAndGrowToTheirHeights() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+        const Panel all[] = {Panel::SpherePanel, Panel::PathPanel, Panel::SunSignPanel};
+        const int tops[] = {285, 735, 1200};
+        for (const Panel panel : all) {
+            QCOMPARE(display->PanelHeight(panel), 420);
+            QCOMPARE(display->PanelTop(panel), tops[panel]);
+            QVERIFY(display->DownArrow(panel)->isVisible());
+            QVERIFY(display->UpArrow(panel)->isHidden());
+            QVERIFY(!display->GrowTimer(panel)->isActive());
+            QVERIFY(!display->ShrinkTimer(panel)->isActive());
+            QCOMPARE(display->GrowTimer(panel)->interval(), 30);
+            QCOMPARE(display->ShrinkTimer(panel)->interval(), 30);
+        }
+        QCOMPARE(display->DownArrow(Panel::PathPanel)->accessibleName(),
+                 QStringLiteral("Expand Characteristics Of Path And Its Attributes"));
+        QCOMPARE(display->UpArrow(Panel::PathPanel)->accessibleName(),
+                 QStringLiteral("Collapse Characteristics Of Path And Its Attributes"));
+        QCOMPARE(display->DownArrow(Panel::SpherePanel)->objectName(), QStringLiteral("picDown"));
+        QCOMPARE(display->UpArrow(Panel::SunSignPanel)->objectName(), QStringLiteral("picUpThree"));
+
+        // Panel 1 grows to 7140, pushing the two below by 6720; the two collapsed ones that
+        // it closes stay at 420.
+        display->DownArrow(Panel::SpherePanel)->click();
+        QVERIFY(Expanded(*display, Panel::SpherePanel));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        QCOMPARE(display->PanelHeight(Panel::SpherePanel), 7140);
+        QCOMPARE(display->PanelTop(Panel::PathPanel), 735 + 6720);
+        QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
+        QCOMPARE(display->PanelHeight(Panel::PathPanel), 420);
+        QCOMPARE(display->PanelHeight(Panel::SunSignPanel), 420);
+        QVERIFY(display->sphereOne.txtSphereDesc->isVisible());
+
+        // Panel 2 opened while panel 1 is open: 1 shrinks as 2 grows, and 2 ends where it was.
+        display->DownArrow(Panel::PathPanel)->click();
+        QVERIFY(!Expanded(*display, Panel::SpherePanel));
+        QVERIFY(Expanded(*display, Panel::PathPanel));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        QCOMPARE(display->PanelHeight(Panel::SpherePanel), 420);
+        QCOMPARE(display->PanelHeight(Panel::PathPanel), 7140);
+        QCOMPARE(display->PanelTop(Panel::PathPanel), 735);
+        QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
+        QVERIFY(!display->sphereOne.txtSphereDesc->isVisible());
+
+        // Panel 3 grows while it is below 4500, that is to 4500, and moves nothing; panel 2
+        // goes back to 420.
+        display->DownArrow(Panel::SunSignPanel)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        QCOMPARE(display->PanelHeight(Panel::SunSignPanel), 4500);
+        QCOMPARE(display->PanelHeight(Panel::PathPanel), 420);
+        QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200);
+
+        display->UpArrow(Panel::SunSignPanel)->click();
+        QVERIFY(display->DownArrow(Panel::SunSignPanel)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        for (const Panel panel : all) {
+            QCOMPARE(display->PanelHeight(panel), 420);
+            QCOMPARE(display->PanelTop(panel), tops[panel]);
+        }
+    }
+
+    void fastClicksSettleInTheStateTheArrowsShow() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+
+        // Collapsed again during its growth: the panel goes back to 420, the others with it.
+        display->DownArrow(Panel::SpherePanel)->click();
+        QTRY_VERIFY(display->PanelHeight(Panel::SpherePanel) >= 420 + 3 * 240);
+        display->UpArrow(Panel::SpherePanel)->click();
+        QVERIFY(OneTimerPerPanel(*display));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        QCOMPARE(display->PanelHeight(Panel::SpherePanel), 420);
+        QCOMPARE(display->PanelTop(Panel::PathPanel), 735);
+        QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200);
+        QVERIFY(!Expanded(*display, Panel::SpherePanel));
+
+        // Expand, collapse, expand in quick turns: it ends open.
+        display->DownArrow(Panel::SpherePanel)->click();
+        QTest::qWait(70);
+        display->UpArrow(Panel::SpherePanel)->click();
+        QTest::qWait(40);
+        display->DownArrow(Panel::SpherePanel)->click();
+        QVERIFY(OneTimerPerPanel(*display));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        QCOMPARE(display->PanelHeight(Panel::SpherePanel), 7140);
+        QCOMPARE(display->PanelTop(Panel::PathPanel), 735 + 6720);
+        QVERIFY(Expanded(*display, Panel::SpherePanel));
+
+        // A second panel opened while the first is still growing from 420.
+        display->UpArrow(Panel::SpherePanel)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        display->DownArrow(Panel::SpherePanel)->click();
+        QTRY_VERIFY(display->PanelHeight(Panel::SpherePanel) >= 420 + 4 * 240);
+        display->DownArrow(Panel::PathPanel)->click();
+        QVERIFY(OneTimerPerPanel(*display));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        QCOMPARE(display->PanelHeight(Panel::SpherePanel), 420);
+        QCOMPARE(display->PanelHeight(Panel::PathPanel), 7140);
+        QCOMPARE(display->PanelTop(Panel::PathPanel), 735);
+        QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
+    }
+
+    void arrowsKeepTheKeyboardOnTheirPanel() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+        QToolButton* down = display->DownArrow(Panel::PathPanel);
+        down->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(down, Qt::Key_Space);
+        QVERIFY(Expanded(*display, Panel::PathPanel));
+        QCOMPARE(QApplication::focusWidget(), display->UpArrow(Panel::PathPanel));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!Expanded(*display, Panel::PathPanel));
+        QCOMPARE(QApplication::focusWidget(), down);
+    }
+
+    void backShowsTheInputAtTheTopAndANewReadingLightsOnlyItsOwn() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+        auto* input = suite.Loaded<frmKabbalahAstrologyMain>();
+        input->move(input->x(), 40);
+        display->ExpandPanel(Panel::SpherePanel);
+
+        display->cmdBack->click();
+        DeleteUnloadedWindows();
+        QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
+        QVERIFY(input->isVisible());
+        QCOMPARE(input->y(), 0);
+        QVERIFY(!suite.mdi->IsStartPanelVisible());
+        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
+
+        input->cboMonth->setCurrentText(QStringLiteral("October"));
+        ParkTheMouse(suite);
+        input->cmdProceed->click();
+        auto* next = suite.Loaded<frmKabbalahAstrologyDisplay>();
+        QVERIFY(next);
+        const auto* diagram = next->picTreeOfLife;
+        QVERIFY(diagram->SignLabel(SunSign::Scorpio)->isVisible());
+        QVERIFY(diagram->SignLabel(SunSign::Aries)->isHidden());
+        QCOMPARE(diagram->SphereFill(1), kBase);
+        QCOMPARE(diagram->SphereFill(5), kHighlight);
+        QCOMPARE(diagram->SphereFill(6), kHighlight);
+        QCOMPARE(diagram->LineColor(QStringLiteral("ln26")), kBase);
+        QCOMPARE(diagram->LineColor(QStringLiteral("ln67")), kHighlight);
+        QVERIFY(diagram->HintShown());
+        QCOMPARE(next->PanelHeight(Panel::SpherePanel), 420);
+    }
+
+    void exitAndTheMenuItemsDoWhatTheButtonsDo() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+        display->mnuFileBack->trigger();
+        DeleteUnloadedWindows();
+        QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
+        auto* input = suite.Loaded<frmKabbalahAstrologyMain>();
+        QVERIFY(input->isVisible());
+
+        input->mnuGetReading->trigger();
+        display = suite.Loaded<frmKabbalahAstrologyDisplay>();
+        QVERIFY(display);
+        display->mnuFilePrint->trigger();
+        QVERIFY(suite.Loaded<frmKabbalahAstrologySave>());
+        QVERIFY(display->isHidden());
+        suite.Loaded<frmKabbalahAstrologySave>()->close();
+        DeleteUnloadedWindows();
+
+        display->cmdMdiExit->click();
+        DeleteUnloadedWindows();
+        QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
+        QVERIFY(suite.mdi->IsStartPanelVisible());
+        QVERIFY(input->isHidden());
+    }
+
+    void reportShowsTheReadingInItsStylesAndGivesTheResultBack() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("  JOHN SMITH "), 10, "March", 1975);
+        QVERIFY(display);
+        display->ExpandPanel(Panel::PathPanel);
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        display->move(display->x(), 50);
+
+        display->cmdPrint->click();
+        auto* report = suite.Loaded<frmKabbalahAstrologySave>();
+        QVERIFY(report);
+        QVERIFY(report->isVisible());
+        QVERIFY(display->isHidden());
+        QCOMPARE(report->windowTitle(), QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
+        QCOMPARE(report->y(), 0);
+        QVERIFY(report->findChild<QLabel*>(QStringLiteral("Label7")));
+        QVERIFY(report->MenuActions().isEmpty());
+
+        const QString text = report->RTB->toPlainText();
+        QVERIFY(text.startsWith(QLatin1String("Report Generated By https://")));
+        for (const char* line :
+             {"\nName :- JOHN SMITH\n", "\nDate Of Birth :- March/10/1975\n",
+              "\nCharacteristics Of Sphere (Sephiroth) And Their Attributes\n",
+              "\nMalkhuth :- Malkhuth occupies", "\nLucky Day :- \n\nColor  :- \n\nWood  :- \n\n",
+              "\nKeyword  :- Kingdom, Beginnings\n\nMetal  :- \n\n",
+              "\nCharacteristics Of Path And Their Attributes\n",
+              "\nHebrew Letter  :- Qoph, which means back of the head\n",
+              "\nMore About Your Sun Sign\n\nSunSignName :- "}) {
+            QVERIFY2(text.contains(QLatin1String(line)), line);
+        }
+        QVERIFY(!text.contains(QLatin1String("Pisces")));  // the sign's name is not printed
+
+        // Headings bold black, values regular purple.
+        const auto formatAt = [&](const QString& what, int offset) {
+            QTextCursor cursor(report->RTB->document());
+            cursor.setPosition(static_cast<int>(text.indexOf(what)) + offset + 1);
+            return cursor.charFormat();
+        };
+        const QTextCharFormat heading = formatAt(QStringLiteral("Name :- "), 0);
+        QVERIFY(heading.fontWeight() >= QFont::Bold);
+        QCOMPARE(heading.foreground().color(), QColor(0, 0, 0));
+        const QTextCharFormat value = formatAt(QStringLiteral("JOHN SMITH"), 0);
+        QVERIFY(value.fontWeight() < QFont::Bold);
+        QCOMPARE(value.foreground().color(), QColor(128, 0, 128));
+
+        report->close();
+        DeleteUnloadedWindows();
+        QVERIFY(!suite.Loaded<frmKabbalahAstrologySave>());
+        QVERIFY(display->isVisible());
+        QCOMPARE(display->y(), 0);
+        QCOMPARE(display->PanelHeight(Panel::PathPanel), 7140);
+        QVERIFY(!suite.mdi->IsStartPanelVisible());
+    }
+
+    void savedReadingReopensToTheSameReading() {
+        QTemporaryDir dir;
+        const QString path = TempPath(dir, QStringLiteral("john.kab"));
+        sefirune::ReadingInput saved;
+        {
+            Suite suite;
+            auto* display = Reading(suite, QStringLiteral(" JOHN SMITH "), 21, "March", 1975);
+            QVERIFY(display);
+            saved = display->Input();
+            display->cmdPrint->click();
+            auto* report = suite.Loaded<frmKabbalahAstrologySave>();
+            suite.platform.saveFileAnswers = {path};
+            report->cmdSave->click();
+            QVERIFY(suite.platform.messages.isEmpty());
+            QCOMPARE(suite.platform.fileRequests.size(), 1);
+            const auto& request = suite.platform.fileRequests[0];
+            QCOMPARE(request.title, QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod"));
+            QCOMPARE(request.filter, QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod (*.kab)"));
+            QCOMPARE(request.defaultExtension, QStringLiteral("kab"));
+            QVERIFY(request.options.testFlag(FileDialogOption::OverwritePrompt));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 5);  // four lines ended by CR LF
+        const QStringList expected = {"JOHN SMITH", "21", "March", "1975"};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(lines[i].endsWith('\r'));
+            QCOMPARE(QString::fromLatin1(QByteArray::fromStdString(
+                         sefirune::UnscrambleText(lines[i].chopped(1).toStdString()))),
+                     expected[i]);
+        }
+
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahAstrologyMain>();
+        suite.platform.openFileAnswers = {path};
+        input->cmdOpen->click();
+        QVERIFY(suite.platform.messages.isEmpty());
+        const auto& request = suite.platform.fileRequests[0];
+        QCOMPARE(request.title, QStringLiteral("Select the source file"));
+        QCOMPARE(request.filter, QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod (*.kab)"));
+        QCOMPARE(request.defaultExtension, QStringLiteral("kab"));
+        QVERIFY(request.options.testFlag(FileDialogOption::FileMustExist));
+        QCOMPARE(input->txtName->text(), QStringLiteral("JOHN SMITH"));
+        QCOMPARE(input->cboDate->currentText(), QStringLiteral("21"));
+        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
+        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1975"));
+        auto* display = suite.Loaded<frmKabbalahAstrologyDisplay>();
+        QVERIFY(display);
+        QVERIFY(display->isVisible());
+        QCOMPARE(display->Input(), saved);
+        QVERIFY(display->picTreeOfLife->SignLabel(SunSign::Aries)->isVisible());
+        QCOMPARE(display->sphereOne.lblSphereHead->text(), QStringLiteral("Chokmah"));
+        // The menu item opens the same way.
+        QCOMPARE(input->mnuOpen->text(),
+                 QStringLiteral("Open Previously Saved Kabbalah Information"));
+    }
+
+    void reopeningRefusesOrReportsWhatIsWrong_data() {
+        QTest::addColumn<QString>("fileName");    // empty: cancelled
+        QTest::addColumn<QByteArray>("content");  // written when not null
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("critical");
+        QTest::newRow("cancelled") << "" << QByteArray() << "" << false;
+        QTest::newRow("upper-case KAB")
+            << "reading.KAB" << QByteArray::fromStdString(sefirune::ScrambleText("ANNA\r\n"))
+            << kCheckFile << true;
+        QTest::newRow("a file without a name")
+            << "empty.kab" << QByteArray("") << kEmptyName << false;
+        QTest::newRow("junk") << "junk.kab" << QByteArray("\r\n\x01\x02\xff\r\n") << kEmptyName
+                              << false;
+        QTest::newRow("a missing file") << "missing.kab" << QByteArray() << kEmptyName << false;
+    }
+    void reopeningRefusesOrReportsWhatIsWrong() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(bool, critical);
+        QTemporaryDir dir;
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahAstrologyMain>();
+        Enter(*input, QString(), 5, QStringLiteral("May"), 1980);
+        if (fileName.isEmpty()) {
+            suite.platform.openFileAnswers = {std::nullopt};
+        } else {
+            const QString path = TempPath(dir, fileName);
+            if (!content.isNull()) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(content);
+            }
+            suite.platform.openFileAnswers = {path};
+        }
+        input->cmdOpen->click();
+
+        QCOMPARE(suite.platform.MessageTexts(),
+                 message.isEmpty() ? QStringList{} : QStringList{message});
+        if (!message.isEmpty()) {
+            QCOMPARE(suite.platform.messages[0].icon,
+                     critical ? MessageIcon::Critical : MessageIcon::Information);
+        }
+        QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
+        QVERIFY(input->isVisible());
+        QCOMPARE(input->cboDate->currentText(), QStringLiteral("5"));
+        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("May"));
+    }
+
+    void savingCancelledWritesNothingAndAFailedSaveSaysWhy() {
+        QTemporaryDir dir;
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+        display->cmdPrint->click();
+        auto* report = suite.Loaded<frmKabbalahAstrologySave>();
+
+        suite.platform.saveFileAnswers = {std::nullopt};
+        report->cmdSave->click();
+        QVERIFY(suite.platform.messages.isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+
+        // A folder that is not there, and a file that may not be replaced (its content stays).
+        const QString noFolder = TempPath(dir, QStringLiteral("no-such-folder/anna.kab"));
+        const QString readOnly = TempPath(dir, QStringLiteral("kept.kab"));
+        {
+            QFile file(readOnly);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+        }
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        for (const QString& path : {noFolder, readOnly}) {
+            suite.platform.messages.clear();
+            suite.platform.saveFileAnswers = {path};
+            report->cmdSave->click();
+            QCOMPARE(suite.platform.messages.size(), 1);
+            QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
+            const QString text = suite.platform.messages[0].text;
+            QVERIFY2(text.startsWith(QStringLiteral("Could not save ") +
+                                     QDir::toNativeSeparators(path) + QStringLiteral(": ")),
+                     qPrintable(text));
+            QVERIFY(text.size() > QStringLiteral("Could not save : ").size() + path.size());
+        }
+        QVERIFY(!QFile::exists(noFolder));
+        QFile kept(readOnly);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("earlier"));
+    }
+};
+
+QTEST_MAIN(AstrologyReadingTest)
+#include "test_astrology_reading.moc"
