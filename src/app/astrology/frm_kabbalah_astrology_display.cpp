@@ -172,8 +172,7 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     cmdBack = Button("cmdBack", QStringLiteral("&Back"), banded, [this] { Back(); });
     cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), banded, [this] { Print(); });
     cmdMdiExit = Button("cmdMdiExit", QStringLiteral("&Exit"), banded, [this] { Unload(); });
-    for (QPushButton* button : {cmdBack, cmdPrint, cmdMdiExit})
-        BottomButtons()->addWidget(button, 0, Qt::AlignVCenter);
+    for (QPushButton* button : {cmdBack, cmdPrint, cmdMdiExit}) AddBottomButton(button);
 
     const QList<QAction*> file =
         SetMenus({{"mnuFilePrint", QStringLiteral("Print"), [this] { Print(); }},
