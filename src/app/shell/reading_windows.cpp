@@ -3,6 +3,7 @@
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
 #include "app/shell/frm_mdi.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
 
 namespace sefirune::app {
 
@@ -13,6 +14,8 @@ void InstallReadingWindows(frmMDI& mainWindow) {
     });
     mainWindow.SetInputWindowFactory(
         Reading::Runes, [](ReadingHost& host) { return new frmKabbalahRuneMain(host); });
+    mainWindow.SetInputWindowFactory(
+        Reading::Tarot, [](ReadingHost& host) { return new frmKabbalahTarotMain(host); });
 }
 
 }  // namespace sefirune::app
