@@ -9,11 +9,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "app/common/controls.h"
 #include "app/common/tree_of_life_diagram.h"
@@ -29,6 +34,8 @@ namespace tree = treeoflife;
 
 constexpr int kFormWidth = 1180;
 constexpr QSize kCardSize(114, 150);
+// The width of each of the three tabs above the pages.
+constexpr int kTabWidth = 236;
 // The hovered sphere's name stands out from the texts around it.
 const QColor kSphereNameColor(128, 0, 128);
 
@@ -38,27 +45,72 @@ QFont Bold(QFont font, qreal scale = 1.0) {
     return font;
 }
 
-// A multi-line box with a vertical scroll bar, lines high.
-QPlainTextEdit* TextBox(const QString& objectName, int lines, QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(objectName);
-    box->setReadOnly(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int frame = 2 * box->frameWidth() + 8;
-    box->setFixedHeight(lines * box->fontMetrics().lineSpacing() + frame);
-    return box;
-}
+// A read-only multi-line box with a vertical scroll bar, lines high. It lays its text out
+// when it is first shown, at its final width, rather than at every size it passes through
+// while its window is being built and placed.
+class TextBox final : public QPlainTextEdit {
+  public:
+    TextBox(const QString& objectName, int lines, QWidget* parent) : QPlainTextEdit(parent) {
+        setObjectName(objectName);
+        setReadOnly(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const int margins =
+            2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 2;
+        setFixedHeight(lines * fontMetrics().lineSpacing() + margins);
+    }
 
-// A value label that wraps and can be selected.
+    void SetText(const QString& text) {
+        if (isVisible()) {
+            setPlainText(text);
+        } else {
+            pending_ = text;
+        }
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        if (pending_) {
+            setPlainText(*pending_);
+            pending_.reset();
+        }
+        QPlainTextEdit::showEvent(event);
+    }
+
+  private:
+    std::optional<QString> pending_;
+};
+
+// A value label in plain text, neither wrapped nor selectable: such labels measure their text
+// as a document at every size question, which the window's first paint would pay for dozens
+// of times over.
 QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
+
+// A label for a long text: it wraps the text in a box of a fixed size instead of measuring
+// the text whenever a layout asks for its size, which would cost the window's first paint
+// several layouts of a whole paragraph.
+class ParagraphLabel final : public QLabel {
+  public:
+    ParagraphLabel(const QString& objectName, int lines, QWidget* parent) : QLabel(parent) {
+        setObjectName(objectName);
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setFixedHeight(lines * fontMetrics().lineSpacing());
+    }
+    QSize sizeHint() const override { return {kWidth, height()}; }
+    QSize minimumSizeHint() const override { return {kWidth, height()}; }
+    bool hasHeightForWidth() const override { return false; }
+
+  private:
+    static constexpr int kWidth = 200;  // the layout widens it to the page
+};
 
 QLabel* Heading(const QString& objectName, QWidget* parent, qreal scale = 1.15) {
     QLabel* label = ValueLabel(objectName, parent);
@@ -121,8 +173,64 @@ QVBoxLayout* CardArea(const QString& headingName, const QString& heading, QLabel
     return area;
 }
 
+// A tab strip whose tabs share its width and wrap their long captions onto further lines,
+// so all three pages' titles stand in full above pages narrower than the titles together.
+class WrappingTabBar final : public QTabBar {
+  public:
+    explicit WrappingTabBar(int tabWidth, QWidget* parent) : QTabBar(parent), tabWidth_(tabWidth) {
+        setExpanding(false);
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+    }
+
+  protected:
+    QSize tabSizeHint(int index) const override {
+        const QRect text = fontMetrics().boundingRect(
+            QRect(0, 0, tabWidth_ - 2 * kPadding, 1000), kTextFlags, tabText(index));
+        return {tabWidth_, text.height() + 2 * kPadding};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        // The chosen tab last: most styles draw it over its neighbours.
+        std::vector<int> order;
+        for (int i = 0; i < count(); ++i)
+            if (i != currentIndex()) order.push_back(i);
+        if (currentIndex() >= 0) order.push_back(currentIndex());
+        for (const int i : order) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            const QString text = tab.text;
+            tab.text.clear();
+            painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+            const QRect textRect = tab.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+            painter.drawItemText(textRect, kTextFlags, tab.palette, isTabEnabled(i), text,
+                                 QPalette::WindowText);
+            if (i == currentIndex() && hasFocus()) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(this);
+                focus.rect = textRect.adjusted(-2, -1, 2, 1);
+                painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+            }
+        }
+    }
+
+  private:
+    static constexpr int kPadding = 6;
+    static constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    int tabWidth_;
+};
+
+class TabControl final : public QTabWidget {
+  public:
+    TabControl(int tabWidth, QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new WrappingTabBar(tabWidth, this));
+    }
+};
+
 void ShowText(QPlainTextEdit* box, std::string_view text) {
-    box->setPlainText(ToQString(text));
+    static_cast<TextBox*>(box)->SetText(ToQString(text));
 }
 
 void ShowCard(QLabel* name, QLabel* picture, QPlainTextEdit* about, const tarot::TarotCard& card,
@@ -148,16 +256,25 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     treeLayout->addWidget(picTreeOfLife, 0, Qt::AlignHCenter | Qt::AlignTop);
     treeLayout->addStretch();
 
-    SSTab1 = new QTabWidget(form);
+    SSTab1 = new TabControl(kTabWidth, form);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setAccessibleName(QStringLiteral("Dazavaru Dizez Reading"));
-    SSTab1->setUsesScrollButtons(false);
-    SSTab1->addTab(SpheresPage(),
-                   QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign"));
-    SSTab1->addTab(PathPage(),
-                   QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign"));
-    sunSignPage_ = SunSignPage();
-    SSTab1->addTab(sunSignPage_, QStringLiteral("About Your Sun Sign And Sephiroths "));
+    // Each page joins the tab control before its controls are made, so that they are made
+    // in their final place once rather than moved there with it.
+    const auto addPage = [this](const char* objectName, const QString& title) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(objectName));
+        SSTab1->addTab(page, title);
+        return page;
+    };
+    FillSpheresPage(addPage(
+        "pageSephiroths",
+        QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign")));
+    FillPathPage(addPage(
+        "pagePath", QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign")));
+    sunSignPage_ =
+        addPage("pageSunSign", QStringLiteral("About Your Sun Sign And Sephiroths "));
+    FillSunSignPage(sunSignPage_);
 
     auto* sides = new QHBoxLayout;
     sides->setSpacing(10);
@@ -216,9 +333,7 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     form->setFocusProxy(SSTab1);
 }
 
-QWidget* frmKabbalahTarotDisplay::SpheresPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("pageSephiroths"));
+void frmKabbalahTarotDisplay::FillSpheresPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(6);
     one = SphereBlock(QStringLiteral("One"),
@@ -231,7 +346,6 @@ QWidget* frmKabbalahTarotDisplay::SpheresPage() {
     two = SphereBlock(QStringLiteral("Two"),
                       QStringLiteral("Tarot Cards Associated With The Sephiroths"), page);
     layout->addStretch();
-    return page;
 }
 
 frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
@@ -241,9 +355,9 @@ frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
     };
     SphereFields f{};
     f.head = Heading(name("lbl", "SphereHead"), page);
-    f.desc = TextBox(name("txt", "SphereDesc"), 4, page);
+    f.desc = new TextBox(name("txt", "SphereDesc"), 4, page);
     f.desc->setAccessibleName(QStringLiteral("Sphere description"));
-    f.angelDesc = TextBox(name("txt", "AngelDesc"), 4, page);
+    f.angelDesc = new TextBox(name("txt", "AngelDesc"), 4, page);
 
     auto* texts = new QHBoxLayout;
     texts->addWidget(f.desc, 3, Qt::AlignBottom);
@@ -274,7 +388,7 @@ frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
 
     f.cardName = ValueLabel(name("lbSephirothS", "CardName"), page);
     f.cardPicture = CardPicture(name("Pic", "SephirothsCard"), page);
-    f.cardDesc = TextBox(name("txt", "SephriothCardDesc"), 5, page);
+    f.cardDesc = new TextBox(name("txt", "SephriothCardDesc"), 5, page);
 
     auto* details = new QHBoxLayout;
     details->setSpacing(14);
@@ -291,11 +405,9 @@ frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
     return f;
 }
 
-QWidget* frmKabbalahTarotDisplay::PathPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("pagePath"));
+void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
     lblPathName = Heading(QStringLiteral("lblPathName"), page);
-    txtPathDecs = TextBox(QStringLiteral("txtPathDecs"), 6, page);
+    txtPathDecs = new TextBox(QStringLiteral("txtPathDecs"), 6, page);
     txtPathDecs->setAccessibleName(QStringLiteral("Path description"));
 
     auto* attributes = new AttributeGrid;
@@ -308,13 +420,15 @@ QWidget* frmKabbalahTarotDisplay::PathPage() {
     lblColor = attributes->AddRow("lblColor", QStringLiteral("Color"), page);
     lblElement = attributes->AddRow("lblElement", QStringLiteral("Element"), page);
     for (QLabel* value : {lblHebrewLetter, lblLocation, lblYetsiraticAttribution,
-                          lblCorrespondingPlanet, lblColor, lblElement})
+                          lblCorrespondingPlanet, lblColor, lblElement}) {
         value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::NoTextInteraction);  // plain, as the other values
+    }
     attributes->setRowStretch(attributes->rowCount(), 1);
 
     lblPathsCardName = ValueLabel(QStringLiteral("lblPathsCardName"), page);
     picPathsCard = CardPicture(QStringLiteral("picPathsCard"), page);
-    txtAboutYourPathsCards = TextBox(QStringLiteral("txtAboutYourPathsCards"), 6, page);
+    txtAboutYourPathsCards = new TextBox(QStringLiteral("txtAboutYourPathsCards"), 8, page);
 
     auto* details = new QHBoxLayout;
     details->setSpacing(14);
@@ -333,12 +447,9 @@ QWidget* frmKabbalahTarotDisplay::PathPage() {
     layout->addSpacing(6);
     layout->addLayout(details);
     layout->addStretch();
-    return page;
 }
 
-QWidget* frmKabbalahTarotDisplay::SunSignPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("pageSunSign"));
+void frmKabbalahTarotDisplay::FillSunSignPage(QWidget* page) {
     QLabel* lblMoveMouse = AttributeGrid::CaptionLabel(
         QStringLiteral("lblMoveMouse"),
         QStringLiteral("Move Your Mouse Over The Sephiroths To Know More About Sephiroths"), page);
@@ -349,16 +460,14 @@ QWidget* frmKabbalahTarotDisplay::SunSignPage() {
     namePalette.setColor(QPalette::WindowText, kSphereNameColor);
     lblSphereName->setPalette(namePalette);
     lblSphereName->setAccessibleName(QStringLiteral("Sphere under the mouse"));
-    lblSphereDesc = ValueLabel(QStringLiteral("lblSphereDesc"), page);
-    lblSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
     // Room for the longest description, so the page does not jump as the mouse moves.
-    lblSphereDesc->setMinimumHeight(10 * lblSphereDesc->fontMetrics().lineSpacing());
+    lblSphereDesc = new ParagraphLabel(QStringLiteral("lblSphereDesc"), 10, page);
+    lblSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
 
     QLabel* lblPathAssociated = AttributeGrid::CaptionLabel(
         QStringLiteral("lblPathAssociated"), QStringLiteral("Path Associated With Your Sun Sign"),
         page);
     lblLiesPathName = ValueLabel(QStringLiteral("lblLiesPathName"), page);
-    lblLiesPathName->setWordWrap(false);
     LabelField(lblPathAssociated, lblLiesPathName);
     auto* path = new QHBoxLayout;
     path->setSpacing(12);
@@ -367,7 +476,7 @@ QWidget* frmKabbalahTarotDisplay::SunSignPage() {
 
     lblSunSignName = Heading(QStringLiteral("lblSunSignName"), page);
     lblSunSignName->setAccessibleName(QStringLiteral("Your Sun Sign"));
-    lblSunSignDesc = ValueLabel(QStringLiteral("lblSunSignDesc"), page);
+    lblSunSignDesc = new ParagraphLabel(QStringLiteral("lblSunSignDesc"), 11, page);
     lblSunSignDesc->setAccessibleName(QStringLiteral("About your sun sign"));
 
     auto* layout = new QVBoxLayout(page);
@@ -381,7 +490,6 @@ QWidget* frmKabbalahTarotDisplay::SunSignPage() {
     layout->addWidget(lblSunSignName);
     layout->addWidget(lblSunSignDesc);
     layout->addStretch();
-    return page;
 }
 
 void frmKabbalahTarotDisplay::Load() {

@@ -30,6 +30,7 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
 
     // Marks the reading on the Tree and fills the three pages: spheres, path, sign, then the
     // cards with their pictures and meanings. The input goes with the reading to the report.
+    // (The text boxes lay their texts out when they are first shown.)
     void ShowTarotReading(const ReadingInput& input, const tarot::TarotReading& reading);
 
     // cmdBack and File > "&Back": the input window comes back at the top with its values,
@@ -96,9 +97,9 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QWidget* SpheresPage();
-    QWidget* PathPage();
-    QWidget* SunSignPage();
+    void FillSpheresPage(QWidget* page);
+    void FillPathPage(QWidget* page);
+    void FillSunSignPage(QWidget* page);
     SphereFields SphereBlock(const QString& which, const QString& cardHeading, QWidget* parent);
 
     void ShowHoveredSphere(int diagramIndex);
