@@ -36,6 +36,7 @@ constexpr int kFormWidth = 1180;
 constexpr QSize kCardSize(114, 150);
 // The width of each of the three tabs above the pages.
 constexpr int kTabWidth = 236;
+constexpr int kCardTextWidth = 190;
 // The hovered sphere's name stands out from the texts around it.
 const QColor kSphereNameColor(128, 0, 128);
 
@@ -389,6 +390,8 @@ frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
     f.cardName = ValueLabel(name("lbSephirothS", "CardName"), page);
     f.cardPicture = CardPicture(name("Pic", "SephirothsCard"), page);
     f.cardDesc = new TextBox(name("txt", "SephriothCardDesc"), 5, page);
+    // A fixed width, so both spheres' cards stand one above the other whatever their values.
+    f.cardDesc->setFixedWidth(kCardTextWidth);
 
     auto* details = new QHBoxLayout;
     details->setSpacing(14);
