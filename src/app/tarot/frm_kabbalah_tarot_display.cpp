@@ -36,7 +36,9 @@ constexpr int kFormWidth = 1180;
 constexpr QSize kCardSize(114, 150);
 // The width of each of the three tabs above the pages.
 constexpr int kTabWidth = 236;
-constexpr int kCardTextWidth = 190;
+// The attribute columns of a sphere are wider than any of their values, so that both spheres
+// lay out alike and their cards stand one above the other.
+constexpr int kAttributeColumnWidths[] = {105, 160, 110};
 // The hovered sphere's name stands out from the texts around it.
 const QColor kSphereNameColor(128, 0, 128);
 
@@ -384,14 +386,15 @@ frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
                                  QStringLiteral("Planetary Ruler"), page);
     f.keyword =
         Attribute(attributes, 3, 1, 2, name("lbl", "Keyword"), QStringLiteral("Keyword"), page);
-    for (int column = 0; column < 3; ++column) attributes->setColumnStretch(column, 1);
+    for (int column = 0; column < 3; ++column) {
+        attributes->setColumnStretch(column, 1);
+        attributes->setColumnMinimumWidth(column, kAttributeColumnWidths[column]);
+    }
     attributes->setRowStretch(8, 1);
 
     f.cardName = ValueLabel(name("lbSephirothS", "CardName"), page);
     f.cardPicture = CardPicture(name("Pic", "SephirothsCard"), page);
     f.cardDesc = new TextBox(name("txt", "SephriothCardDesc"), 5, page);
-    // A fixed width, so both spheres' cards stand one above the other whatever their values.
-    f.cardDesc->setFixedWidth(kCardTextWidth);
 
     auto* details = new QHBoxLayout;
     details->setSpacing(14);
