@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPixmapCache>
 
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
@@ -13,6 +14,8 @@
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
 #include "app/shell/frm_mdi.h"
+#include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "platform/fake/fake_platform.h"
 
 namespace {
@@ -123,6 +126,30 @@ void AstrologyResultWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(AstrologyResultWindow)->Unit(benchmark::kMillisecond);
+
+// Get My Dazavaru Dizez Reading: the tarot result window with its Tree of Life, its three
+// pages and its card pictures, to its first paint; cold decodes the pictures afresh.
+void TarotResultWindow(benchmark::State& state, bool cold) {
+    Suite suite;
+    PaintWatch watch(app::frmKabbalahTarotDisplay::kFormName);
+    for (auto _ : state) {
+        state.PauseTiming();
+        suite.mdi.OpenReading(app::Reading::Tarot);
+        auto* input = qobject_cast<app::frmKabbalahTarotMain*>(
+            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahTarotMain::kFormName)));
+        input->txtName->setText(QStringLiteral("ANNA"));
+        input->cboDate->setCurrentIndex(11);
+        input->cboMonth->setCurrentIndex(2);
+        input->cboYear->setCurrentText(QStringLiteral("1980"));
+        if (cold) QPixmapCache::clear();
+        suite.Settle();
+        state.ResumeTiming();
+        input->ProceedToTarotReading();
+        watch.WaitForPaint();
+    }
+}
+BENCHMARK_CAPTURE(TarotResultWindow, cold_pictures, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TarotResultWindow, warm_pictures, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

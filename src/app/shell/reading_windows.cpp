@@ -4,10 +4,10 @@
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
 #include "app/shell/frm_mdi.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
 
 namespace sefirune::app {
 
-// Astrology, numerology and tarot plug in here as their windows are built.
 void InstallReadingWindows(frmMDI& mainWindow) {
     mainWindow.SetInputWindowFactory(Reading::Astrology, [](ReadingHost& host) {
         return new frmKabbalahAstrologyMain(host);
@@ -17,6 +17,8 @@ void InstallReadingWindows(frmMDI& mainWindow) {
     });
     mainWindow.SetInputWindowFactory(
         Reading::Runes, [](ReadingHost& host) { return new frmKabbalahRuneMain(host); });
+    mainWindow.SetInputWindowFactory(
+        Reading::Tarot, [](ReadingHost& host) { return new frmKabbalahTarotMain(host); });
 }
 
 }  // namespace sefirune::app

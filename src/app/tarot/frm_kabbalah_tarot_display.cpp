@@ -1,0 +1,591 @@
+#include "app/tarot/frm_kabbalah_tarot_display.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "app/common/controls.h"
+#include "app/common/tree_of_life_diagram.h"
+#include "app/pictures/pictures.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
+#include "app/tarot/frm_kabbalah_tarot_save.h"
+#include "platform/qtcore/text.h"
+
+namespace sefirune::app {
+namespace {
+
+namespace tree = treeoflife;
+
+constexpr int kFormWidth = 1180;
+constexpr QSize kCardSize(114, 150);
+// The width of each of the three tabs above the pages.
+constexpr int kTabWidth = 236;
+// The attribute columns of a sphere are wider than any of their values, so that both spheres
+// lay out alike and their cards stand one above the other.
+constexpr int kAttributeColumnWidths[] = {105, 160, 110};
+// The hovered sphere's name stands out from the texts around it.
+const QColor kSphereNameColor(128, 0, 128);
+
+QFont Bold(QFont font, qreal scale = 1.0) {
+    font.setBold(true);
+    if (scale != 1.0) font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+// A read-only multi-line box with a vertical scroll bar, lines high. It lays its text out
+// when it is first shown, at its final width, rather than at every size it passes through
+// while its window is being built and placed.
+class TextBox final : public QPlainTextEdit {
+  public:
+    TextBox(const QString& objectName, int lines, QWidget* parent) : QPlainTextEdit(parent) {
+        setObjectName(objectName);
+        setReadOnly(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const int margins =
+            2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 2;
+        setFixedHeight(lines * fontMetrics().lineSpacing() + margins);
+    }
+
+    void SetText(const QString& text) {
+        if (isVisible()) {
+            setPlainText(text);
+        } else {
+            pending_ = text;
+        }
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        if (pending_) {
+            setPlainText(*pending_);
+            pending_.reset();
+        }
+        QPlainTextEdit::showEvent(event);
+    }
+
+  private:
+    std::optional<QString> pending_;
+};
+
+// A value label in plain text, neither wrapped nor selectable: such labels measure their text
+// as a document at every size question, which the window's first paint would pay for dozens
+// of times over.
+QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A label for a long text: it wraps the text in a box of a fixed size instead of measuring
+// the text whenever a layout asks for its size, which would cost the window's first paint
+// several layouts of a whole paragraph.
+class ParagraphLabel final : public QLabel {
+  public:
+    ParagraphLabel(const QString& objectName, int lines, QWidget* parent) : QLabel(parent) {
+        setObjectName(objectName);
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setFixedHeight(lines * fontMetrics().lineSpacing());
+    }
+    QSize sizeHint() const override { return {kWidth, height()}; }
+    QSize minimumSizeHint() const override { return {kWidth, height()}; }
+    bool hasHeightForWidth() const override { return false; }
+
+  private:
+    static constexpr int kWidth = 200;  // the layout widens it to the page
+};
+
+QLabel* Heading(const QString& objectName, QWidget* parent, qreal scale = 1.15) {
+    QLabel* label = ValueLabel(objectName, parent);
+    label->setFont(Bold(label->font(), scale));
+    return label;
+}
+
+QLabel* CardPicture(const QString& objectName, QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    NameControl(picture, objectName, QStringLiteral("Tarot card"));
+    picture->setFixedSize(kCardSize);
+    picture->setAlignment(Qt::AlignCenter);
+    return picture;
+}
+
+// A caption over its value, in a cell of the grid.
+QLabel* Attribute(QGridLayout* grid, int row, int column, int columnSpan,
+                  const QString& objectName, const QString& caption, QWidget* parent) {
+    QLabel* label =
+        AttributeGrid::CaptionLabel(objectName + QStringLiteral("Caption"), caption, parent);
+    QLabel* value = ValueLabel(objectName, parent);
+    LabelField(label, value);
+    grid->addWidget(label, 2 * row, column, 1, columnSpan);
+    grid->addWidget(value, 2 * row + 1, column, 1, columnSpan);
+    return value;
+}
+
+// A caption above the box it names.
+QVBoxLayout* Captioned(const QString& objectName, const QString& caption, QWidget* field,
+                       QWidget* parent) {
+    QLabel* label =
+        AttributeGrid::CaptionLabel(objectName + QStringLiteral("Caption"), caption, parent);
+    LabelField(label, field);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(label);
+    column->addWidget(field);
+    return column;
+}
+
+// The card's picture, with its name and meaning beside it under the card heading.
+QVBoxLayout* CardArea(const QString& headingName, const QString& heading, QLabel* name,
+                      QLabel* picture, const QString& aboutCaption, QPlainTextEdit* about,
+                      QWidget* parent) {
+    QLabel* headingLabel = AttributeGrid::CaptionLabel(headingName, heading, parent);
+    LabelField(headingLabel, name);
+    name->setFont(Bold(name->font()));
+    auto* beside = new QVBoxLayout;
+    beside->setSpacing(4);
+    beside->addWidget(name);
+    beside->addLayout(Captioned(about->objectName(), aboutCaption, about, parent));
+    beside->addStretch();
+    auto* card = new QHBoxLayout;
+    card->addWidget(picture, 0, Qt::AlignTop);
+    card->addLayout(beside, 1);
+    auto* area = new QVBoxLayout;
+    area->setSpacing(4);
+    area->addWidget(headingLabel);
+    area->addLayout(card);
+    return area;
+}
+
+// A tab strip whose tabs share its width and wrap their long captions onto further lines,
+// so all three pages' titles stand in full above pages narrower than the titles together.
+class WrappingTabBar final : public QTabBar {
+  public:
+    explicit WrappingTabBar(int tabWidth, QWidget* parent) : QTabBar(parent), tabWidth_(tabWidth) {
+        setExpanding(false);
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+    }
+
+  protected:
+    QSize tabSizeHint(int index) const override {
+        const QRect text = fontMetrics().boundingRect(
+            QRect(0, 0, tabWidth_ - 2 * kPadding, 1000), kTextFlags, tabText(index));
+        return {tabWidth_, text.height() + 2 * kPadding};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        // The chosen tab last: most styles draw it over its neighbours.
+        std::vector<int> order;
+        for (int i = 0; i < count(); ++i)
+            if (i != currentIndex()) order.push_back(i);
+        if (currentIndex() >= 0) order.push_back(currentIndex());
+        for (const int i : order) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            const QString text = tab.text;
+            tab.text.clear();
+            painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+            const QRect textRect = tab.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+            painter.drawItemText(textRect, kTextFlags, tab.palette, isTabEnabled(i), text,
+                                 QPalette::WindowText);
+            if (i == currentIndex() && hasFocus()) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(this);
+                focus.rect = textRect.adjusted(-2, -1, 2, 1);
+                painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+            }
+        }
+    }
+
+  private:
+    static constexpr int kPadding = 6;
+    static constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    int tabWidth_;
+};
+
+class TabControl final : public QTabWidget {
+  public:
+    TabControl(int tabWidth, QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new WrappingTabBar(tabWidth, this));
+    }
+};
+
+void ShowText(QPlainTextEdit* box, std::string_view text) {
+    static_cast<TextBox*>(box)->SetText(ToQString(text));
+}
+
+void ShowCard(QLabel* name, QLabel* picture, QPlainTextEdit* about, const tarot::TarotCard& card,
+              PictureList list, std::string_view meaning) {
+    picture->setPixmap(Picture(list, card.PictureIndex));
+    picture->setAccessibleDescription(ToQString(card.CardName));
+    ShowText(about, meaning);
+    AttributeGrid::SetValue(name, card.CardName);
+}
+
+}  // namespace
+
+frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
+    : ResultWindow(host, QLatin1String(kFormName)) {
+    setWindowTitle(QStringLiteral("Zorvane Dazavaru Dizez"));
+    QVBoxLayout* content = SetBandedForm(kFormWidth);
+    QWidget* form = Form();
+
+    auto* fraTreeOfLife = new QGroupBox(QStringLiteral("Kabbalah Tree Of Life"), form);
+    NameControl(fraTreeOfLife, QStringLiteral("fraTreeOfLife"), fraTreeOfLife->title());
+    picTreeOfLife = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Tarot, fraTreeOfLife);
+    auto* treeLayout = new QVBoxLayout(fraTreeOfLife);
+    treeLayout->addWidget(picTreeOfLife, 0, Qt::AlignHCenter | Qt::AlignTop);
+    treeLayout->addStretch();
+
+    SSTab1 = new TabControl(kTabWidth, form);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setAccessibleName(QStringLiteral("Dazavaru Dizez Reading"));
+    // Each page joins the tab control before its controls are made, so that they are made
+    // in their final place once rather than moved there with it.
+    const auto addPage = [this](const char* objectName, const QString& title) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(objectName));
+        SSTab1->addTab(page, title);
+        return page;
+    };
+    FillSpheresPage(addPage(
+        "pageSephiroths",
+        QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign")));
+    FillPathPage(addPage(
+        "pagePath", QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign")));
+    sunSignPage_ =
+        addPage("pageSunSign", QStringLiteral("About Your Sun Sign And Sephiroths "));
+    FillSunSignPage(sunSignPage_);
+
+    auto* sides = new QHBoxLayout;
+    sides->setSpacing(10);
+    sides->addWidget(fraTreeOfLife, 0);
+    sides->addWidget(SSTab1, 1);
+    content->addLayout(sides);
+
+    cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
+    cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
+    cmdMdiExit = Button("cmdMdiExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+    for (QPushButton* button : {cmdPrint, cmdBack, cmdMdiExit})
+        BottomButtons()->addWidget(button, 0, Qt::AlignVCenter);
+
+    const QList<QAction*> file =
+        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), [this] { Print(); }},
+                  {"mnuFileBack", QStringLiteral("&Back"), [this] { Back(); }},
+                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
+                 UpdateItemCaption::AccessKeyC);
+    mnuFilePrint = file[0];
+    mnuFileBack = file[1];
+    mnuFileExit = file[2];
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is in this window; the
+    // main window would otherwise take them to switch between its child windows.
+    const auto turnPage = [this](int step) {
+        const int count = SSTab1->count();
+        SSTab1->setCurrentIndex((SSTab1->currentIndex() + step + count) % count);
+    };
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    nextPage->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(nextPage, &QShortcut::activated, this, [turnPage] { turnPage(1); });
+    auto* previousPage = new QShortcut(this);
+    previousPage->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    previousPage->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(previousPage, &QShortcut::activated, this, [turnPage] { turnPage(-1); });
+
+    // The sphere under the mouse is described on the third page; moving over the rest of the
+    // drawing, the tab control, its first two pages or the two long texts of the third
+    // empties the description again.
+    connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this,
+            &frmKabbalahTarotDisplay::ShowHoveredSphere);
+    connect(picTreeOfLife, &TreeOfLifeDiagram::hoveredOutsideSpheres, this,
+            &frmKabbalahTarotDisplay::ClearHoveredSphere);
+    QList<QWidget*> emptyingAreas = {SSTab1, SSTab1->tabBar(), sunSignPage_, lblSphereDesc,
+                                     lblSunSignDesc};
+    for (int page = 0; page < 2; ++page) {
+        // Everything on the first two pages, their boxes and selectable labels included.
+        emptyingAreas << SSTab1->widget(page) << SSTab1->widget(page)->findChildren<QWidget*>();
+    }
+    for (QWidget* area : emptyingAreas) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
+
+    form->setFocusProxy(SSTab1);
+}
+
+void frmKabbalahTarotDisplay::FillSpheresPage(QWidget* page) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(6);
+    one = SphereBlock(QStringLiteral("One"),
+                      QStringLiteral("Tarot Cards Associated With Sephiroths"), page);
+    auto* line = new QFrame(page);
+    line->setObjectName(QStringLiteral("linSpheres"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+    two = SphereBlock(QStringLiteral("Two"),
+                      QStringLiteral("Tarot Cards Associated With The Sephiroths"), page);
+    layout->addStretch();
+}
+
+frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
+    const QString& which, const QString& cardHeading, QWidget* page) {
+    const auto name = [&which](const char* before, const char* after) {
+        return QLatin1String(before) + which + QLatin1String(after);
+    };
+    SphereFields f{};
+    f.head = Heading(name("lbl", "SphereHead"), page);
+    f.desc = new TextBox(name("txt", "SphereDesc"), 4, page);
+    f.desc->setAccessibleName(QStringLiteral("Sphere description"));
+    f.angelDesc = new TextBox(name("txt", "AngelDesc"), 4, page);
+
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(f.desc, 3, Qt::AlignBottom);
+    texts->addLayout(Captioned(f.angelDesc->objectName(), QStringLiteral("About Your Archangel"),
+                               f.angelDesc, page),
+                     2);
+
+    auto* attributes = new QGridLayout;
+    attributes->setHorizontalSpacing(12);
+    attributes->setVerticalSpacing(1);
+    f.sphereSign = Attribute(attributes, 0, 0, 1, name("lbl", "SphereSign"),
+                             QStringLiteral("Sphere Sign"), page);
+    f.position = Attribute(attributes, 0, 1, 1, name("lbl", "PositionInTreeOfLife"),
+                           QStringLiteral("Position In Tree Of Life"), page);
+    f.color = Attribute(attributes, 0, 2, 1, name("lbl", "Color"), QStringLiteral("Color "), page);
+    f.archangel =
+        Attribute(attributes, 1, 0, 1, name("lbl", "Archangel"), QStringLiteral("Archangel"), page);
+    f.luckyDay =
+        Attribute(attributes, 1, 1, 1, name("lbl", "LuckyDay"), QStringLiteral("Lucky Day"), page);
+    f.wood = Attribute(attributes, 2, 0, 1, name("lbl", "Wood"), QStringLiteral("Wood"), page);
+    f.metal = Attribute(attributes, 2, 1, 1, name("lbl", "Metal"), QStringLiteral("Metal"), page);
+    f.planetaryRuler = Attribute(attributes, 3, 0, 1, name("lbl", "PlanetaryRuler"),
+                                 QStringLiteral("Planetary Ruler"), page);
+    f.keyword =
+        Attribute(attributes, 3, 1, 2, name("lbl", "Keyword"), QStringLiteral("Keyword"), page);
+    for (int column = 0; column < 3; ++column) {
+        attributes->setColumnStretch(column, 1);
+        attributes->setColumnMinimumWidth(column, kAttributeColumnWidths[column]);
+    }
+    attributes->setRowStretch(8, 1);
+
+    f.cardName = ValueLabel(name("lbSephirothS", "CardName"), page);
+    f.cardPicture = CardPicture(name("Pic", "SephirothsCard"), page);
+    f.cardDesc = new TextBox(name("txt", "SephriothCardDesc"), 5, page);
+
+    auto* details = new QHBoxLayout;
+    details->setSpacing(14);
+    details->addLayout(attributes, 1);
+    details->addLayout(CardArea(name("lbl", "SephirothsCardHead"), cardHeading, f.cardName,
+                                f.cardPicture, QStringLiteral("More About Card"), f.cardDesc,
+                                page),
+                       1);
+
+    auto* layout = static_cast<QVBoxLayout*>(page->layout());
+    layout->addWidget(f.head);
+    layout->addLayout(texts);
+    layout->addLayout(details);
+    return f;
+}
+
+void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
+    lblPathName = Heading(QStringLiteral("lblPathName"), page);
+    txtPathDecs = new TextBox(QStringLiteral("txtPathDecs"), 6, page);
+    txtPathDecs->setAccessibleName(QStringLiteral("Path description"));
+
+    auto* attributes = new AttributeGrid;
+    lblHebrewLetter = attributes->AddRow("lblHebrewLetter", QStringLiteral("Hebrew Letter"), page);
+    lblLocation = attributes->AddRow("lblLocation", QStringLiteral("Location"), page);
+    lblYetsiraticAttribution = attributes->AddRow(
+        "lblYetsiraticAttribution", QStringLiteral("Yetsiratic Attribution"), page);
+    lblCorrespondingPlanet = attributes->AddRow("lblCorrespondingPlanet",
+                                                QStringLiteral("Corresponding Planet"), page);
+    lblColor = attributes->AddRow("lblColor", QStringLiteral("Color"), page);
+    lblElement = attributes->AddRow("lblElement", QStringLiteral("Element"), page);
+    for (QLabel* value : {lblHebrewLetter, lblLocation, lblYetsiraticAttribution,
+                          lblCorrespondingPlanet, lblColor, lblElement}) {
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::NoTextInteraction);  // plain, as the other values
+    }
+    attributes->setRowStretch(attributes->rowCount(), 1);
+
+    lblPathsCardName = ValueLabel(QStringLiteral("lblPathsCardName"), page);
+    picPathsCard = CardPicture(QStringLiteral("picPathsCard"), page);
+    txtAboutYourPathsCards = new TextBox(QStringLiteral("txtAboutYourPathsCards"), 8, page);
+
+    auto* details = new QHBoxLayout;
+    details->setSpacing(14);
+    details->addLayout(attributes, 1);
+    details->addLayout(CardArea(QStringLiteral("lblPathsCardHead"),
+                                QStringLiteral("Tarot Cards Associated With The Path"),
+                                lblPathsCardName, picPathsCard,
+                                QStringLiteral("More About Tarot Card"), txtAboutYourPathsCards,
+                                page),
+                       1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(8);
+    layout->addWidget(lblPathName);
+    layout->addWidget(txtPathDecs);
+    layout->addSpacing(6);
+    layout->addLayout(details);
+    layout->addStretch();
+}
+
+void frmKabbalahTarotDisplay::FillSunSignPage(QWidget* page) {
+    QLabel* lblMoveMouse = AttributeGrid::CaptionLabel(
+        QStringLiteral("lblMoveMouse"),
+        QStringLiteral("Move Your Mouse Over The Sephiroths To Know More About Sephiroths"), page);
+    lblMoveMouse->setWordWrap(true);
+
+    lblSphereName = Heading(QStringLiteral("lblSphereName"), page, 1.1);
+    QPalette namePalette = lblSphereName->palette();
+    namePalette.setColor(QPalette::WindowText, kSphereNameColor);
+    lblSphereName->setPalette(namePalette);
+    lblSphereName->setAccessibleName(QStringLiteral("Sphere under the mouse"));
+    // Room for the longest description, so the page does not jump as the mouse moves.
+    lblSphereDesc = new ParagraphLabel(QStringLiteral("lblSphereDesc"), 10, page);
+    lblSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
+
+    QLabel* lblPathAssociated = AttributeGrid::CaptionLabel(
+        QStringLiteral("lblPathAssociated"), QStringLiteral("Path Associated With Your Sun Sign"),
+        page);
+    lblLiesPathName = ValueLabel(QStringLiteral("lblLiesPathName"), page);
+    LabelField(lblPathAssociated, lblLiesPathName);
+    auto* path = new QHBoxLayout;
+    path->setSpacing(12);
+    path->addWidget(lblPathAssociated);
+    path->addWidget(lblLiesPathName, 1);
+
+    lblSunSignName = Heading(QStringLiteral("lblSunSignName"), page);
+    lblSunSignName->setAccessibleName(QStringLiteral("Your Sun Sign"));
+    lblSunSignDesc = new ParagraphLabel(QStringLiteral("lblSunSignDesc"), 11, page);
+    lblSunSignDesc->setAccessibleName(QStringLiteral("About your sun sign"));
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(8);
+    layout->addWidget(lblMoveMouse);
+    layout->addWidget(lblSphereName);
+    layout->addWidget(lblSphereDesc);
+    layout->addSpacing(8);
+    layout->addLayout(path);
+    layout->addSpacing(8);
+    layout->addWidget(lblSunSignName);
+    layout->addWidget(lblSunSignDesc);
+    layout->addStretch();
+}
+
+void frmKabbalahTarotDisplay::Load() {
+    PlaceOnLoad();
+    SSTab1->setCurrentIndex(0);
+    // The focus the window takes when it is shown: otherwise activation would hand it to the
+    // first sphere label, which counts as a hover and would put the hint away unseen.
+    Form()->setFocus();
+}
+
+void frmKabbalahTarotDisplay::ShowTarotReading(const ReadingInput& input,
+                                               const tarot::TarotReading& reading) {
+    input_ = input;
+    reading_ = reading;
+    const tree::SunSign sign = reading.sign->sign;
+    picTreeOfLife->MarkReading(sign);
+
+    const auto showSphere = [](const SphereFields& f, const tree::Sephirah& sphere) {
+        AttributeGrid::SetValue(f.head, sphere.SphereName);
+        AttributeGrid::SetValue(f.sphereSign, sphere.SphereName);
+        ShowText(f.desc, sphere.SphereDesc);
+        ShowText(f.angelDesc, sphere.AngelDesc);
+        AttributeGrid::SetValue(f.position, sphere.PositionInTreeOfLife);
+        AttributeGrid::SetValue(f.planetaryRuler, sphere.PlanetaryRuler);
+        AttributeGrid::SetValue(f.archangel, sphere.Archangel);
+        AttributeGrid::SetValue(f.luckyDay, sphere.LuckyDay);
+        AttributeGrid::SetValue(f.color, sphere.SphereColor);
+        AttributeGrid::SetValue(f.wood, sphere.Wood);
+        AttributeGrid::SetValue(f.keyword, sphere.Keyword);
+        AttributeGrid::SetValue(f.metal, sphere.Metal);
+    };
+    showSphere(one, *reading.firstSphere);
+    showSphere(two, *reading.secondSphere);
+
+    const tree::TreePath& path = *reading.path;
+    AttributeGrid::SetValue(lblPathName, path.PathName);
+    ShowText(txtPathDecs, path.PathDesc);
+    AttributeGrid::SetValue(lblHebrewLetter, path.HebrewLetter);
+    AttributeGrid::SetValue(lblLocation, path.Location);
+    AttributeGrid::SetValue(lblCorrespondingPlanet, path.CorrespondingPlanet);
+    AttributeGrid::SetValue(lblYetsiraticAttribution, path.YetsiraticAttribution);
+    AttributeGrid::SetValue(lblColor, path.PathColor);
+    AttributeGrid::SetValue(lblElement, path.Element);
+
+    AttributeGrid::SetValue(lblSunSignDesc, reading.sign->SignDesc);
+    AttributeGrid::SetValue(lblSunSignName, reading.sign->SignName);
+    AttributeGrid::SetValue(lblLiesPathName, path.PathName);
+
+    ShowCard(lblPathsCardName, picPathsCard, txtAboutYourPathsCards, *reading.pathCard,
+             PictureList::PathsCard, reading.pathCard->Meaning);
+    ShowCard(one.cardName, one.cardPicture, one.cardDesc, *reading.firstCard,
+             PictureList::SephirothsOneCard, reading.firstCardMeaning);
+    ShowCard(two.cardName, two.cardPicture, two.cardDesc, *reading.secondCard,
+             PictureList::SephirothsTwoCard, reading.secondCardMeaning);
+}
+
+void frmKabbalahTarotDisplay::ShowHoveredSphere(int diagramIndex) {
+    const tree::Sephirah* sphere = tree::SephirahByDiagramIndex(diagramIndex);
+    if (!sphere) return;
+    AttributeGrid::SetValue(lblSphereName, sphere->SphereName);
+    AttributeGrid::SetValue(lblSphereDesc, sphere->SphereDesc);
+}
+
+void frmKabbalahTarotDisplay::ClearHoveredSphere() {
+    AttributeGrid::SetValue(lblSphereName, QString());
+    AttributeGrid::SetValue(lblSphereDesc, QString());
+}
+
+bool frmKabbalahTarotDisplay::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseMove) return ResultWindow::eventFilter(watched, event);
+    if (watched == sunSignPage_) {
+        // On the third page only its bare ground empties the description (the two long texts
+        // do so themselves); the move stops here, so it does not reach the tab control.
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (!sunSignPage_->childAt(move->position().toPoint())) ClearHoveredSphere();
+        return true;
+    }
+    ClearHoveredSphere();
+    if (watched == lblSphereDesc || watched == lblSunSignDesc) return true;
+    return ResultWindow::eventFilter(watched, event);
+}
+
+void frmKabbalahTarotDisplay::Back() {
+    auto& input = LoadedOrNew<frmKabbalahTarotMain>(Host());
+    input.MoveToTop();
+    ReturnTo(input);
+}
+
+void frmKabbalahTarotDisplay::Print() {
+    OpenReport(new frmKabbalahTarotSave(Host(), input_, reading_));
+}
+
+}  // namespace sefirune::app

@@ -1,0 +1,113 @@
+#pragma once
+// frmKabbalahTarotDisplay: the result window of the Dazavaru Dizez reading. On the left the
+// Tree of Life with the reading's spheres and path lit and the path's card named on it; on
+// the right three tab pages: the two spheres with their card groups, the path with its card,
+// and the sun sign with the description of the sphere under the mouse.
+#include "app/common/result_window.h"
+#include "common/reading_input.h"
+#include "tarot/tarot.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace sefirune::app {
+
+class TreeOfLifeDiagram;
+
+class frmKabbalahTarotDisplay final : public ResultWindow {
+    Q_OBJECT
+  public:
+    static constexpr char kFormName[] = "frmKabbalahTarotDisplay";
+    static constexpr Reading kReading = Reading::Tarot;
+
+    explicit frmKabbalahTarotDisplay(ReadingHost& host);
+
+    // Places the window and selects the first page.
+    void Load() override;
+
+    // Marks the reading on the Tree and fills the three pages: spheres, path, sign, then the
+    // cards with their pictures and meanings. The input goes with the reading to the report.
+    // (The text boxes lay their texts out when they are first shown.)
+    void ShowTarotReading(const ReadingInput& input, const tarot::TarotReading& reading);
+
+    // cmdBack and File > "&Back": the input window comes back at the top with its values,
+    // this window goes.
+    void Back();
+    // cmdPrint and File > "Print": the report window opens in this window's place.
+    void Print();
+
+    const ReadingInput& Input() const { return input_; }
+    const tarot::TarotReading& ShownReading() const { return reading_; }
+
+    // The fields of one sphere on the first page.
+    struct SphereFields {
+        QLabel* head;
+        QPlainTextEdit* desc;
+        QPlainTextEdit* angelDesc;
+        QLabel* sphereSign;
+        QLabel* position;
+        QLabel* keyword;
+        QLabel* planetaryRuler;
+        QLabel* archangel;
+        QLabel* luckyDay;
+        QLabel* color;
+        QLabel* wood;
+        QLabel* metal;
+        QLabel* cardName;
+        QLabel* cardPicture;
+        QPlainTextEdit* cardDesc;
+    };
+
+    TreeOfLifeDiagram* picTreeOfLife;
+    QTabWidget* SSTab1;
+    // Page 1: lblOneSphereHead, txtOneSphereDesc, ... lbSephirothSOneCardName,
+    // PicOneSephirothsCard, txtOneSephriothCardDesc, and the same with "Two".
+    SphereFields one;
+    SphereFields two;
+    // Page 2.
+    QLabel* lblPathName;
+    QPlainTextEdit* txtPathDecs;
+    QLabel* lblHebrewLetter;
+    QLabel* lblLocation;
+    QLabel* lblYetsiraticAttribution;
+    QLabel* lblCorrespondingPlanet;
+    QLabel* lblColor;
+    QLabel* lblElement;
+    QLabel* lblPathsCardName;
+    QLabel* picPathsCard;
+    QPlainTextEdit* txtAboutYourPathsCards;
+    // Page 3.
+    QLabel* lblSphereName;
+    QLabel* lblSphereDesc;
+    QLabel* lblLiesPathName;
+    QLabel* lblSunSignName;
+    QLabel* lblSunSignDesc;
+
+    QPushButton* cmdPrint;
+    QPushButton* cmdBack;
+    QPushButton* cmdMdiExit;
+    QAction* mnuFilePrint;
+    QAction* mnuFileBack;
+    QAction* mnuFileExit;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FillSpheresPage(QWidget* page);
+    void FillPathPage(QWidget* page);
+    void FillSunSignPage(QWidget* page);
+    SphereFields SphereBlock(const QString& which, const QString& cardHeading, QWidget* parent);
+
+    void ShowHoveredSphere(int diagramIndex);
+    void ClearHoveredSphere();
+
+    ReadingInput input_;
+    tarot::TarotReading reading_{};
+    QWidget* sunSignPage_ = nullptr;
+};
+
+}  // namespace sefirune::app

@@ -1,0 +1,100 @@
+#include "app/tarot/frm_kabbalah_tarot_main.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/date_lists.h"
+#include "app/common/web_links.h"
+#include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "common/calendar.h"
+#include "common/name_filter.h"
+#include "common/saved_reading.h"
+#include "platform/qtcore/text.h"
+#include "tarot/tarot.h"
+
+namespace sefirune::app {
+
+frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
+    : InputWindow(host, QLatin1String(kFormName)) {
+    setWindowTitle(QStringLiteral("Zorvane Dazavaru Dizez"));
+    QVBoxLayout* content = SetBandedForm(760, "Label8");
+    QWidget* form = Form();
+
+    details_ = YourDetails(ToQString(kTarotNameRefusal), form);
+    txtName = details_.txtName;
+    cboDate = details_.cboDate;
+    cboMonth = details_.cboMonth;
+    cboYear = details_.cboYear;
+
+    cmdProceed = Button("cmdProceed", QStringLiteral("Get My &Dazavaru Dizez Reading"), form,
+                        [this] { ProceedToTarotReading(); });
+    cmdOpen = Button("cmdOpen",
+                     QStringLiteral("Click Here To Open Previously Saved Dazavaru Dizez Reading"),
+                     form, [this] { OpenSavedTarotReading(); });
+    cmdExit = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+
+    content->addWidget(TextLine(
+        "lblWelcome",
+        QStringLiteral("Welcome to Zorvane Dazavaru Dizez. This software aims to give you a "
+                       "better idea about the relationship of your sun sign shares with the "
+                       "Kabbalah Tree of Life and the corresponding Tarot card."),
+        form));
+    content->addWidget(TextLine(
+        "lblEnterDetails",
+        QStringLiteral("Enter Your Name and Date of Birth and Get Your Dazavaru Dizez Reading."),
+        form, true));
+    content->addWidget(details_.group);
+    content->addLayout(ButtonRow({cmdProceed, cmdExit}));
+    content->addLayout(ButtonRow({cmdOpen}));
+
+    const QList<QAction*> file = SetMenus(
+        {{"mnuProceed", QStringLiteral("Get My &Dazavaru Dizez  Reading"),
+          [this] { ProceedToTarotReading(); }},
+         {"mnuOpen", QStringLiteral("Open Previously Saved Dazavaru Dizez Reading"),
+          [this] { OpenSavedTarotReading(); }},
+         {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
+        UpdateItemCaption::AccessKeyU);
+    mnuProceed = file[0];
+    mnuOpen = file[1];
+    mnuFileExit = file[2];
+
+    form->setFocusProxy(txtName);
+}
+
+void frmKabbalahTarotMain::Load() {
+    const QPointer<frmKabbalahTarotMain> self(this);
+    PlaceOnLoad();
+    UpdateReminder(Platform(), this);
+    if (!self) return;
+    FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
+}
+
+void frmKabbalahTarotMain::ProceedToTarotReading() {
+    // The name is checked as typed: a name of blanks passes and is captured empty.
+    if (!Accepts(tarot::ValidateTarotInput(txtName->text().toStdString(),
+                                           SelectedDate(cboDate, cboMonth, cboYear)))) {
+        return;
+    }
+    const ReadingInput input = CapturedInput(details_);
+    // The sign comes from the lists' positions; every date the check lets through has one.
+    const std::optional<treeoflife::SunSign> sign = treeoflife::SunSignForDate(
+        static_cast<std::int16_t>(cboMonth->currentIndex()),
+        static_cast<std::int16_t>(cboDate->currentIndex()));
+    if (!sign) return;
+    auto& display = LoadedOrNew<frmKabbalahTarotDisplay>(Host());
+    display.ShowTarotReading(input, tarot::BuildTarotReading(*sign));
+    hide();
+    Host().ShowWindow(&display);
+}
+
+void frmKabbalahTarotMain::OpenSavedTarotReading() {
+    OpenSavedReading(QStringLiteral("Zorvane Free Dazavaru Dizez (*.kat)|*.kat"),
+                     kTarotFileSuffix, details_, [this] { ProceedToTarotReading(); });
+}
+
+}  // namespace sefirune::app

@@ -1,0 +1,48 @@
+#pragma once
+// frmKabbalahTarotMain: the input window of the Dazavaru Dizez reading, where the user gives a
+// name and a date of birth and asks for the tarot cards of that date, or reopens a reading
+// saved as a ".kat" file.
+#include "app/common/input_window.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace sefirune::app {
+
+class frmKabbalahTarotMain final : public InputWindow {
+    Q_OBJECT
+  public:
+    static constexpr char kFormName[] = "frmKabbalahTarotMain";
+    static constexpr Reading kReading = Reading::Tarot;
+
+    explicit frmKabbalahTarotMain(ReadingHost& host);
+
+    // The placement, then the update reminder, then the three lists with their first entries
+    // selected.
+    void Load() override;
+
+    // cmdProceed and its menu item: checks the input, captures it, has the reading built and
+    // shown in the result window, and steps aside.
+    void ProceedToTarotReading();
+    // cmdOpen and its menu item: reads a ".kat" file into the fields, then proceeds as if
+    // cmdProceed had been pressed.
+    void OpenSavedTarotReading();
+
+    QLineEdit* txtName;
+    QComboBox* cboDate;
+    QComboBox* cboMonth;
+    QComboBox* cboYear;
+    QPushButton* cmdProceed;
+    QPushButton* cmdOpen;
+    QPushButton* cmdExit;
+    QAction* mnuProceed;
+    QAction* mnuOpen;
+    QAction* mnuFileExit;
+
+  private:
+    Details details_;
+};
+
+}  // namespace sefirune::app

@@ -1,0 +1,32 @@
+#pragma once
+// frmKabbalahTarotSave: the report window of the Dazavaru Dizez reading. Its report is made
+// from the reading and the input it was made for; Save writes that input as a ".kat" file,
+// from which the input window rebuilds the same reading.
+#include "app/common/report_window.h"
+#include "common/reading_input.h"
+#include "tarot/tarot.h"
+
+namespace sefirune::app {
+
+class frmKabbalahTarotSave final : public ReportWindow {
+    Q_OBJECT
+  public:
+    static constexpr char kFormName[] = "frmKabbalahTarotSave";
+    static constexpr Reading kReading = Reading::Tarot;
+
+    frmKabbalahTarotSave(ReadingHost& host, const ReadingInput& input,
+                         const tarot::TarotReading& reading);
+
+    // cmdSave: the save dialog, then the four scrambled lines of the input, whole or not at
+    // all.
+    void Save() override;
+
+  protected:
+    report::Report BuildReport() override;
+
+  private:
+    ReadingInput input_;
+    tarot::TarotReading reading_;
+};
+
+}  // namespace sefirune::app

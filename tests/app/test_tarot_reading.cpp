@@ -1,0 +1,646 @@
+// The Dazavaru Dizez reading through its three windows: the input window's check, the cards
+// and pictures of the result window, the hover display, the pages, Back, the report and the
+// ".kat" file written and read again.
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtTest>
+
+#include "app/common/report_preview.h"
+#include "app/common/tree_of_life_diagram.h"
+#include "app/pictures/pictures.h"
+#include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
+#include "app/tarot/frm_kabbalah_tarot_save.h"
+#include "common/saved_reading.h"
+#include "common/scramble.h"
+#include "report/reading_reports.h"
+#include "tarot/tarot.h"
+#include "test_support.h"
+
+using namespace sefirune::test;
+using sefirune::platform::MessageButtons;
+using sefirune::platform::MessageIcon;
+using sefirune::treeoflife::SunSign;
+namespace app = sefirune::app;
+namespace tree = sefirune::treeoflife;
+using app::frmKabbalahTarotDisplay;
+using app::frmKabbalahTarotMain;
+using app::frmKabbalahTarotSave;
+using app::PictureList;
+
+Q_DECLARE_METATYPE(SunSign)
+
+namespace {
+
+const QString kEmptyName = QStringLiteral("Please Enter  Your Name !");
+const QString kDateOrMonth = QStringLiteral("Please Enter Correct Date Or Month!");
+const QString kDateOrMonthSpaced = QStringLiteral("Please Enter Correct Date Or Month !");
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Enter(frmKabbalahTarotMain& input, const QString& name, int day, const QString& month,
+           int year) {
+    input.txtName->setText(name);
+    input.cboDate->setCurrentIndex(day - 1);
+    input.cboMonth->setCurrentText(month);
+    input.cboYear->setCurrentText(QString::number(year));
+}
+
+frmKabbalahTarotDisplay* Proceed(Suite& suite, const QString& name, int day, const QString& month,
+                                 int year) {
+    auto* input = suite.Open<frmKabbalahTarotMain>();
+    Enter(*input, name, day, month, year);
+    input->cmdProceed->click();
+    return suite.Loaded<frmKabbalahTarotDisplay>();
+}
+
+bool Shows(const QLabel* picture, PictureList list, int position) {
+    return !picture->pixmap().isNull() &&
+           picture->pixmap().toImage() == app::Picture(list, position).toImage();
+}
+
+QString Meaning(std::string_view cardName, sefirune::tarot::CardPosition position) {
+    for (const auto& card : sefirune::tarot::kSephirahCards) {
+        if (card.CardName == cardName) return Text(CardMeaningAt(card, position));
+    }
+    return {};
+}
+
+void SendMove(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+}  // namespace
+
+class TarotReadingTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { DeleteUnloadedWindows(); }
+
+    void inputWindowCarriesItsTextsAndMenus() {
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahTarotMain>();
+        QVERIFY(input);
+        QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Dazavaru Dizez"));
+        QCOMPARE(input->cmdProceed->text(), QStringLiteral("Get My &Dazavaru Dizez Reading"));
+        QCOMPARE(input->cmdOpen->text(),
+                 QStringLiteral("Click Here To Open Previously Saved Dazavaru Dizez Reading"));
+        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(input->cboYear->count(), 151);
+        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1900"));
+        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
+        QCOMPARE(input->cboDate->currentText(), QStringLiteral("1"));
+        QStringList texts;
+        for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
+        QVERIFY(texts.contains(QStringLiteral(
+            "Welcome to Zorvane Dazavaru Dizez. This software aims to give you a better idea "
+            "about the relationship of your sun sign shares with the Kabbalah Tree of Life and "
+            "the corresponding Tarot card.")));
+        QVERIFY(texts.contains(
+            QStringLiteral("Enter Your Name and Date of Birth and Get Your Dazavaru Dizez Reading.")));
+        QVERIFY(input->findChild<QWidget*>(QStringLiteral("Label8")));
+        QVERIFY(input->findChild<QWidget*>(QStringLiteral("Label61")));
+        const QList<QAction*> menus = input->MenuActions();
+        QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
+                 (QStringList{"Get My &Dazavaru Dizez  Reading",
+                              "Open Previously Saved Dazavaru Dizez Reading", "E&xit"}));
+
+        QTest::keyClicks(input->txtName, QStringLiteral("ab1"));
+        QCOMPARE(input->txtName->text(), QStringLiteral("AB"));
+        QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Enter only Letters"});
+    }
+
+    void checksComeInTheirOrder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("message");  // empty: the reading is shown
+        QTest::addColumn<QString>("pathCard");
+        QTest::newRow("empty name") << "" << 12 << "March" << 1980 << kEmptyName << "";
+        QTest::newRow("empty name before a bad date")
+            << "" << 31 << "April" << 1980 << kEmptyName << "";
+        QTest::newRow("29 February 1900, 1900 counts as a leap year")
+            << "ANNA" << 29 << "February" << 1900 << "" << "The Moon";
+        QTest::newRow("29 February 1901") << "ANNA" << 29 << "February" << 1901 << kDateOrMonth
+                                          << "";
+        QTest::newRow("30 February 2000") << "ANNA" << 30 << "February" << 2000 << kDateOrMonth
+                                          << "";
+        QTest::newRow("31 April") << "ANNA" << 31 << "April" << 1980 << kDateOrMonthSpaced << "";
+        QTest::newRow("31 November") << "ANNA" << 31 << "November" << 1980 << kDateOrMonthSpaced
+                                     << "";
+        QTest::newRow("a name of blanks passes") << "   " << 30 << "April" << 2050 << ""
+                                                 << "The Hierophant";
+    }
+    void checksComeInTheirOrder() {
+        QFETCH(QString, name);
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(int, year);
+        QFETCH(QString, message);
+        QFETCH(QString, pathCard);
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahTarotMain>();
+        Enter(*input, name, day, month, year);
+        input->cboYear->setFocus();
+        input->cmdProceed->click();
+
+        auto* display = suite.Loaded<frmKabbalahTarotDisplay>();
+        if (message.isEmpty()) {
+            QVERIFY(suite.platform.messages.isEmpty());
+            QVERIFY(display);
+            QVERIFY(display->isVisible());
+            QVERIFY(!input->isVisible());
+            QCOMPARE(display->lblPathsCardName->text(), pathCard);
+            QCOMPARE(Text(display->Input().name), name.trimmed());
+            return;
+        }
+        QCOMPARE(suite.platform.MessageTexts(), QStringList{message});
+        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(suite.platform.messages[0].buttons, MessageButtons::Ok);
+        QVERIFY(!display);
+        QVERIFY(input->isVisible());
+        QCOMPARE(QApplication::focusWidget(),
+                 message == kEmptyName ? static_cast<QWidget*>(input->txtName) : input->cboYear);
+    }
+
+    // Every sign's three cards by name, each picture from its own list at the card's place.
+    void everySignShowsItsCardsAndPictures_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("pathCard");
+        QTest::addColumn<int>("pathPicture");
+        QTest::addColumn<QString>("firstCard");
+        QTest::addColumn<int>("firstPicture");
+        QTest::addColumn<QString>("secondCard");
+        QTest::addColumn<int>("secondPicture");
+        QTest::newRow("Aries") << 25 << "March" << "The Emperor" << 7 << "The Kings" << 5
+                               << "The Sixes" << 10;
+        QTest::newRow("Taurus") << 1 << "May" << "The Hierophant" << 9 << "The Kings" << 5
+                                << "The Fours" << 4;
+        QTest::newRow("Gemini") << 1 << "June" << "The Lovers" << 10 << "The Queens" << 8
+                                << "The Sixes" << 10;
+        QTest::newRow("Cancer") << 1 << "July" << "The Chariot" << 5 << "The Queens" << 8
+                                << "The Fives" << 3;
+        QTest::newRow("Leo") << 1 << "August" << "Strength" << 3 << "The Fours" << 4
+                             << "The Fives" << 3;
+        QTest::newRow("Virgo") << 1 << "September" << "The Hermit" << 8 << "The Fours" << 4
+                               << "The Sixes" << 10;
+        QTest::newRow("Libra") << 1 << "October" << "Justice" << 2 << "The Fives" << 3
+                               << "The Sixes" << 10;
+        QTest::newRow("Scorpio") << 1 << "November" << "Death" << 1 << "The Sixes" << 10
+                                 << "The Sevens" << 9;
+        QTest::newRow("Sagittarius") << 1 << "December" << "Temperance" << 4 << "The Sixes" << 10
+                                     << "The Nines" << 6;
+        QTest::newRow("Capricorn") << 19 << "January" << "The Devil" << 6 << "The Sixes" << 10
+                                   << "The Eights" << 2;
+        QTest::newRow("Aquarius") << 20 << "January" << "The Star" << 12 << "The Sevens" << 9
+                                  << "The Nines" << 6;
+        QTest::newRow("Pisces") << 20 << "March" << "The Moon" << 11 << "The Sevens" << 9
+                                << "The Tens" << 11;
+    }
+    void everySignShowsItsCardsAndPictures() {
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(QString, pathCard);
+        QFETCH(int, pathPicture);
+        QFETCH(QString, firstCard);
+        QFETCH(int, firstPicture);
+        QFETCH(QString, secondCard);
+        QFETCH(int, secondPicture);
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), day, month, 1980);
+        QVERIFY(display);
+        QCOMPARE(display->lblPathsCardName->text(), pathCard);
+        QCOMPARE(display->one.cardName->text(), firstCard);
+        QCOMPARE(display->two.cardName->text(), secondCard);
+        QVERIFY(Shows(display->picPathsCard, PictureList::PathsCard, pathPicture));
+        QVERIFY(Shows(display->one.cardPicture, PictureList::SephirothsOneCard, firstPicture));
+        QVERIFY(Shows(display->two.cardPicture, PictureList::SephirothsTwoCard, secondPicture));
+        // The card's name stands on its path on the Tree, the only card label shown.
+        int shown = 0;
+        for (int sign = 0; sign < 12; ++sign) {
+            const QLabel* label = display->picTreeOfLife->SignLabel(static_cast<SunSign>(sign));
+            if (label->isVisible()) {
+                ++shown;
+                QCOMPARE(label->text(), pathCard);
+            }
+        }
+        QCOMPARE(shown, 1);
+    }
+
+    void leoAndVirgoBothShowTheFoursOnTheFourOfCups() {
+        for (const QString& month : {QStringLiteral("August"), QStringLiteral("September")}) {
+            Suite suite;
+            auto* display = Proceed(suite, QStringLiteral("ANNA"), 1, month, 1980);
+            QVERIFY(display);
+            QCOMPARE(display->one.head->text(), QStringLiteral("Chesed"));
+            QCOMPARE(display->one.cardName->text(), QStringLiteral("The Fours"));
+            QCOMPARE(app::PictureKey(PictureList::SephirothsOneCard, 4),
+                     QStringLiteral("4The Fours.jpg"));
+            QVERIFY(Shows(display->one.cardPicture, PictureList::SephirothsOneCard, 4));
+            QCOMPARE(display->one.cardDesc->toPlainText(),
+                     Meaning("The Fours", sefirune::tarot::CardPosition::First));
+        }
+    }
+
+    void theSevensTellTheirSecondTextOnlyAsTheSecondCard() {
+        const QString first = Meaning("The Sevens", sefirune::tarot::CardPosition::First);
+        const QString second = Meaning("The Sevens", sefirune::tarot::CardPosition::Second);
+        QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
+        {
+            Suite suite;
+            auto* scorpio = Proceed(suite, QStringLiteral("ANNA"), 1, QStringLiteral("November"), 1980);
+            QCOMPARE(scorpio->two.head->text(), QStringLiteral("Netzach"));
+            QCOMPARE(scorpio->two.cardDesc->toPlainText(), second);
+        }
+        {
+            Suite suite;
+            auto* pisces = Proceed(suite, QStringLiteral("ANNA"), 1, QStringLiteral("March"), 1980);
+            QCOMPARE(pisces->one.head->text(), QStringLiteral("Netzach"));
+            QCOMPARE(pisces->one.cardDesc->toPlainText(), first);
+        }
+    }
+
+    void pagesShowTheSpheresPathAndSign() {
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
+        QVERIFY(display);
+        QCOMPARE(display->SSTab1->count(), 3);
+        QCOMPARE(display->SSTab1->tabText(0),
+                 QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign"));
+        QCOMPARE(display->SSTab1->tabText(1),
+                 QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign"));
+        QCOMPARE(display->SSTab1->tabText(2), QStringLiteral("About Your Sun Sign And Sephiroths "));
+        QCOMPARE(display->SSTab1->currentIndex(), 0);
+        // Malkhuth's empty attributes stand empty under their captions.
+        QCOMPARE(display->two.sphereSign->text(), QStringLiteral("Malkhuth"));
+        QCOMPARE(display->two.keyword->text(), QStringLiteral("Kingdom, Beginnings"));
+        for (const QLabel* empty : {display->two.luckyDay, display->two.color, display->two.wood,
+                                    display->two.metal}) {
+            QVERIFY(empty->text().isEmpty());
+        }
+        QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblTwoColorCaption"))->text(),
+                 QStringLiteral("Color "));
+        QCOMPARE(display->lblPathName->text(), QStringLiteral("Path Of Qoph"));
+        QCOMPARE(display->lblLiesPathName->text(), QStringLiteral("Path Of Qoph"));
+        QCOMPARE(display->lblHebrewLetter->text(), QStringLiteral("Qoph, which means back of the head"));
+        QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Pisces"));
+        QVERIFY(display->lblSphereName->text().isEmpty());
+        QCOMPARE(ActionTexts(display->MenuActions()[0]->menu()->actions()),
+                 (QStringList{"Print", "&Back", "Exit"}));
+    }
+
+    void ctrlTabTurnsThePagesInsideTheMainWindow() {
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
+        QVERIFY(display);
+        display->one.desc->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), display->one.desc);
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(display->SSTab1->currentIndex(), 1);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(display->SSTab1->currentIndex(), 0);
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(display->SSTab1->currentIndex(), 2);
+        QCOMPARE(suite.mdi->findChild<QMdiArea*>()->activeSubWindow(), display);
+        // Tab stays on the page shown: the hidden pages' boxes are out of the way.
+        for (int step = 0; step < 20; ++step) {
+            press(Qt::Key_Tab, Qt::NoModifier);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(!display->SSTab1->widget(0)->isAncestorOf(focus));
+            QVERIFY(!display->SSTab1->widget(1)->isAncestorOf(focus));
+        }
+    }
+
+    void hoverOverDaatThenEmptyingPlaces_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("empties");
+        QTest::newRow("the drawing outside the spheres") << "drawing" << 2 << true;
+        QTest::newRow("lblSphereDesc") << "lblSphereDesc" << 2 << true;
+        QTest::newRow("lblSunSignDesc") << "lblSunSignDesc" << 2 << true;
+        QTest::newRow("the tab strip") << "tabs" << 2 << true;
+        QTest::newRow("the first page") << "page" << 0 << true;
+        QTest::newRow("a label of the first page") << "lblOneKeyword" << 0 << true;
+        QTest::newRow("the second page") << "page" << 1 << true;
+        QTest::newRow("a box of the second page") << "txtPathDecs" << 1 << true;
+        QTest::newRow("the third page's ground") << "page" << 2 << true;
+        QTest::newRow("lblSphereName") << "lblSphereName" << 2 << false;
+        QTest::newRow("lblSunSignName") << "lblSunSignName" << 2 << false;
+        QTest::newRow("another sphere") << "sphere" << 2 << false;
+    }
+    void hoverOverDaatThenEmptyingPlaces() {
+        QFETCH(QString, place);
+        QFETCH(int, page);
+        QFETCH(bool, empties);
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
+        QVERIFY(display);
+        display->SSTab1->setCurrentIndex(page);
+        app::TreeOfLifeDiagram* tree = display->picTreeOfLife;
+        QVERIFY(tree->HintText()->isVisible());
+
+        SendMove(tree->SphereLabel(10), QPoint(5, 5));
+        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Daat"));
+        const QString daat = Text(tree::SephirahByDiagramIndex(10)->SphereDesc);
+        QVERIFY(daat.startsWith(QStringLiteral("Da'at is an invisible sphere")));
+        QCOMPARE(display->lblSphereDesc->text(), daat);
+        QVERIFY(!tree->HintText()->isVisible());
+        QVERIFY(!tree->HintPicture()->isVisible());
+
+        if (place == QLatin1String("drawing")) {
+            SendMove(tree, QPoint(2, 2));
+        } else if (place == QLatin1String("tabs")) {
+            SendMove(display->SSTab1->tabBar(), QPoint(5, 5));
+        } else if (place == QLatin1String("page")) {
+            QWidget* pageWidget = display->SSTab1->widget(page);
+            QVERIFY(!pageWidget->childAt(2, 2));
+            SendMove(pageWidget, QPoint(2, 2));
+        } else if (place == QLatin1String("sphere")) {
+            SendMove(tree->SphereLabel(0), QPoint(5, 5));
+            QCOMPARE(display->lblSphereName->text(), QStringLiteral("Keter"));
+            return;
+        } else {
+            QWidget* target = display->findChild<QWidget*>(place);
+            QVERIFY(target);
+            if (auto* box = qobject_cast<QAbstractScrollArea*>(target)) target = box->viewport();
+            SendMove(target, QPoint(2, 2));
+        }
+        QCOMPARE(display->lblSphereName->text().isEmpty(), empties);
+        QCOMPARE(display->lblSphereDesc->text().isEmpty(), empties);
+        // The hint does not come back.
+        QVERIFY(!tree->HintText()->isVisible());
+    }
+
+    void backThenANewSignMarksOnlyTheNewOne() {
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 1, QStringLiteral("November"), 1980);
+        QVERIFY(display);
+        QCOMPARE(display->picTreeOfLife->MarkedSign(), SunSign::Scorpio);
+        auto* input = suite.Loaded<frmKabbalahTarotMain>();
+        input->move(input->x(), 200);
+
+        display->cmdBack->click();
+        DeleteUnloadedWindows();
+        QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
+        QVERIFY(input->isVisible());
+        QCOMPARE(input->y(), 0);
+        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("November"));
+        QVERIFY(!suite.mdi->IsStartPanelVisible());
+
+        input->cboMonth->setCurrentText(QStringLiteral("March"));
+        input->cmdProceed->click();
+        display = suite.Loaded<frmKabbalahTarotDisplay>();
+        QVERIFY(display);
+        app::TreeOfLifeDiagram* tree = display->picTreeOfLife;
+        const QColor lit(236, 28, 210);
+        for (int sphere = 0; sphere < 11; ++sphere) {
+            // Pisces joins Netzach (6) and Malkhuth (9).
+            QCOMPARE(tree->SphereFill(sphere) == lit, sphere == 6 || sphere == 9);
+        }
+        QCOMPARE(tree->LineColor(QStringLiteral("ln710")), lit);
+        QVERIFY(tree->LineColor(QStringLiteral("ln67")) != lit);
+        for (int sign = 0; sign < 12; ++sign) {
+            QCOMPARE(tree->SignLabel(static_cast<SunSign>(sign))->isVisible(),
+                     static_cast<SunSign>(sign) == SunSign::Pisces);
+        }
+    }
+
+    void exitLeavesTheInputHiddenAndBringsTheStartPanel() {
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
+        QVERIFY(display);
+        display->mnuFileExit->trigger();
+        DeleteUnloadedWindows();
+        QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
+        QVERIFY(!suite.Loaded<frmKabbalahTarotMain>()->isVisible());
+        QVERIFY(suite.mdi->IsStartPanelVisible());
+    }
+
+    void theReportShowsTheReadingInItsStyles() {
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral(" ANNA "), 12, QStringLiteral("March"), 1980);
+        QVERIFY(display);
+        display->cmdPrint->click();
+        auto* report = suite.Loaded<frmKabbalahTarotSave>();
+        QVERIFY(report);
+        QVERIFY(report->isVisible());
+        QVERIFY(!display->isVisible());
+        QCOMPARE(report->windowTitle(), QStringLiteral("Zorvane Dazavaru Dizez"));
+
+        const sefirune::report::Report& runs = report->Runs();
+        const sefirune::Rgb black{0, 0, 0};
+        const sefirune::Rgb purple{128, 0, 128};
+        QStringList labels;
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            if (runs[i].bold) {
+                QCOMPARE(runs[i].color, black);
+                labels << Text(runs[i].text).remove(QStringLiteral("\r\n"));
+            } else {
+                QCOMPARE(runs[i].color, purple);
+            }
+        }
+        QStringList expected = {"Name :- ", "Date Of Birth :- ",
+                                "Attributes Of Sephiroths  Associated With Your Sun Sign"};
+        for (const QString& sphere : {QStringLiteral("Netzach"), QStringLiteral("Malkhuth")}) {
+            expected << sphere + " :- "
+                     << "About Your Archangel :- "
+                     << "Sphere Sign :- "
+                     << "Position In Tree Of Life :- "
+                     << "Planetary Ruler :- "
+                     << "Archangel :- "
+                     << "Lucky Day :- "
+                     << "Color  :- "
+                     << "Wood  :- "
+                     << "Keyword  :- "
+                     << "Metal  :- "
+                     << "Tarot Cards Associated With Sephiroths :- "
+                     << "More About Card :- ";
+        }
+        expected << "Attributes Of The Path  Associated with Your Sun Sign"
+                 << "Path Of Qoph :- "
+                 << "Hebrew Letter  :- "
+                 << "Location :- "
+                 << "Corresponding Planet :- "
+                 << "Yetsiratic Attribution :- "
+                 << "Color :- "
+                 << "Element :- "
+                 << "Tarot Cards Associated With The Paths :- "
+                 << "More About Card :- "
+                 << "About Your Sun Sign And Sephiroths "
+                 << "SunSignName :- ";
+        QCOMPARE(labels, expected);
+
+        const QString site = QString::fromStdString(std::string(sefirune::kMainSite));
+        QCOMPARE(runs.front(), (sefirune::report::Run{"Report Generated By " + site.toStdString() +
+                                                          "\r\n\r\n",
+                                                      false, black}));
+        QCOMPARE(Text(runs[2].text), QStringLiteral("ANNA\r\n\r\n"));
+        QCOMPARE(Text(runs[4].text), QStringLiteral("March/12/1980\r\n\r\n"));
+        const auto valueAfter = [&runs](const QString& label, int occurrence) {
+            int seen = 0;
+            for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+                if (runs[i].bold && Text(runs[i].text) == label && seen++ == occurrence)
+                    return Text(runs[i + 1].text);
+            }
+            return QString();
+        };
+        QCOMPARE(valueAfter("Tarot Cards Associated With Sephiroths :- ", 0),
+                 QStringLiteral("The Sevens\r\n\r\n"));
+        QCOMPARE(valueAfter("Tarot Cards Associated With Sephiroths :- ", 1),
+                 QStringLiteral("The Tens\r\n\r\n"));
+        QCOMPARE(valueAfter("More About Card :- ", 0),
+                 display->one.cardDesc->toPlainText() + "\r\n\r\n");
+        QCOMPARE(valueAfter("Tarot Cards Associated With The Paths :- ", 0),
+                 QStringLiteral("The Moon\r\n\r\n"));
+        for (const char* empty : {"Lucky Day :- ", "Color  :- ", "Wood  :- ", "Metal  :- "})
+            QCOMPARE(valueAfter(QLatin1String(empty), 1), QStringLiteral("\r\n\r\n"));
+        QCOMPARE(Text(runs.back().text), "Report Generated By " + site + "\r\n");
+        QVERIFY(!runs.back().bold);
+        QCOMPARE(runs.back().color, purple);
+
+        // The preview shows the runs as they are styled.
+        QTextCursor name = report->RTB->document()->find(QStringLiteral("Name :- "));
+        QVERIFY(!name.isNull());
+        QCOMPARE(name.charFormat().fontWeight(), static_cast<int>(QFont::Bold));
+        QCOMPARE(name.charFormat().foreground().color(), QColor(0, 0, 0));
+        QTextCursor date = report->RTB->document()->find(QStringLiteral("March/12/1980"));
+        QVERIFY(!date.isNull());
+        QVERIFY(date.charFormat().fontWeight() < static_cast<int>(QFont::Bold));
+        QCOMPARE(date.charFormat().foreground().color(), QColor(128, 0, 128));
+
+        // Closing the report brings the result window back at the top.
+        display->move(display->x(), 150);
+        report->close();
+        QVERIFY(display->isVisible());
+        QCOMPARE(display->y(), 0);
+    }
+
+    void annaSavedAndReopenedGivesTheSameReport() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("anna.kat"));
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
+        QVERIFY(display);
+        display->cmdPrint->click();
+        auto* report = suite.Loaded<frmKabbalahTarotSave>();
+        const sefirune::report::Report saved = report->Runs();
+        suite.platform.saveFileAnswers.push_back(path);
+        report->cmdSave->click();
+        QVERIFY(suite.platform.messages.isEmpty());
+        const auto& request = suite.platform.fileRequests.last();
+        QCOMPARE(request.title, QStringLiteral("Zorvane Free Dazavaru Dizez"));
+        QCOMPARE(request.defaultExtension, QStringLiteral("kat"));
+        QVERIFY(request.filter.contains(QStringLiteral("*.kat")));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 5);  // four lines, each ended by CR LF
+        QVERIFY(lines[4].isEmpty());
+        QStringList values;
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(lines[i].endsWith('\r'));
+            values << QString::fromStdString(sefirune::UnscrambleText(lines[i].chopped(1).toStdString()));
+        }
+        QCOMPARE(values, (QStringList{"ANNA", "12", "March", "1980"}));
+
+        // A fresh tarot reading, opened from the file.
+        auto* input = suite.Open<frmKabbalahTarotMain>();
+        DeleteUnloadedWindows();
+        QVERIFY(!suite.Loaded<frmKabbalahTarotSave>());
+        suite.platform.openFileAnswers.push_back(path);
+        input->cmdOpen->click();
+        const auto& open = suite.platform.fileRequests.last();
+        QCOMPARE(open.title, QStringLiteral("Select the source file"));
+        QVERIFY(open.filter.contains(QStringLiteral("*.kat")));
+        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+        QCOMPARE(input->cboDate->currentText(), QStringLiteral("12"));
+        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
+        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1980"));
+        display = suite.Loaded<frmKabbalahTarotDisplay>();
+        QVERIFY(display);
+        QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Pisces"));
+        display->cmdPrint->click();
+        QVERIFY(suite.Loaded<frmKabbalahTarotSave>()->Runs() == saved);
+        QVERIFY(suite.platform.messages.isEmpty());
+    }
+
+    void aFileNotEndingInLowerCaseKatIsRefused() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("anna.KAT"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(
+            sefirune::SavedReadingBytes({"ANNA", 12, "March", 1980})));
+        file.close();
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahTarotMain>();
+        suite.platform.openFileAnswers.push_back(path);
+        input->cmdOpen->click();
+        QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Check The File."});
+        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
+        QVERIFY(input->txtName->text().isEmpty());
+        QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
+    }
+
+    void cancelledDialogsSayNothing() {
+        Suite suite;
+        auto* input = suite.Open<frmKabbalahTarotMain>();
+        suite.platform.openFileAnswers.push_back(std::nullopt);
+        input->cmdOpen->click();
+        QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
+        Enter(*input, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
+        input->cmdProceed->click();
+        suite.Loaded<frmKabbalahTarotDisplay>()->cmdPrint->click();
+        auto* report = suite.Loaded<frmKabbalahTarotSave>();
+        suite.platform.saveFileAnswers.push_back(std::nullopt);
+        report->cmdSave->click();
+        QVERIFY(suite.platform.messages.isEmpty());
+        QCOMPARE(suite.platform.fileRequests.size(), 2);
+        QVERIFY(report->isVisible());
+    }
+
+    void aFailedSaveSaysSoAndNamesTheFile() {
+        QTemporaryDir folder;
+        // The chosen folder is a file: nothing can be written under it.
+        const QString blocker = folder.filePath(QStringLiteral("not-a-folder"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString path = blocker + QStringLiteral("/anna.kat");
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
+        display->cmdPrint->click();
+        auto* report = suite.Loaded<frmKabbalahTarotSave>();
+        suite.platform.saveFileAnswers.push_back(path);
+        report->cmdSave->click();
+        QCOMPARE(suite.platform.messages.size(), 1);
+        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
+        QVERIFY2(suite.platform.messages[0].text.startsWith(QStringLiteral("Could not save ")),
+                 qPrintable(suite.platform.messages[0].text));
+        QVERIFY(suite.platform.messages[0].text.contains(QStringLiteral("anna.kat")));
+        QVERIFY(report->isVisible());
+    }
+};
+
+QTEST_MAIN(TarotReadingTest)
+#include "test_tarot_reading.moc"
