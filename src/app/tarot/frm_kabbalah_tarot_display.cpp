@@ -288,8 +288,7 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
     cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
     cmdMdiExit = Button("cmdMdiExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
-    for (QPushButton* button : {cmdPrint, cmdBack, cmdMdiExit})
-        BottomButtons()->addWidget(button, 0, Qt::AlignVCenter);
+    for (QPushButton* button : {cmdPrint, cmdBack, cmdMdiExit}) AddBottomButton(button);
 
     const QList<QAction*> file =
         SetMenus({{"mnuFilePrint", QStringLiteral("Print"), [this] { Print(); }},
