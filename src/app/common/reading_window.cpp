@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -28,7 +29,17 @@ ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role ro
 }
 
 void ReadingWindow::PlaceOnLoad() {
-    setFixedSize(sizeHint());
+    // The window is as wide as its form's own limits allow: a form of fixed width keeps that
+    // width, whatever width its content would like.
+    QSize size = sizeHint();
+    if (const QWidget* form = widget(); form && layout()) {
+        const QMargins frame = layout()->contentsMargins();
+        const QSize body = form->sizeHint()
+                               .boundedTo(form->maximumSize())
+                               .expandedTo(form->minimumSize());
+        size.setWidth(body.width() + frame.left() + frame.right());
+    }
+    setFixedSize(size);
     move(LoadPosition(host_.Platform().Screen(), width()));
 }
 
