@@ -500,9 +500,6 @@ void frmKabbalahTarotDisplay::FillSunSignPage(QWidget* page) {
 void frmKabbalahTarotDisplay::Load() {
     PlaceOnLoad();
     SSTab1->setCurrentIndex(0);
-    // The focus the window takes when it is shown: otherwise activation would hand it to the
-    // first sphere label, which counts as a hover and would put the hint away unseen.
-    Form()->setFocus();
 }
 
 void frmKabbalahTarotDisplay::ShowTarotReading(const ReadingInput& input,
