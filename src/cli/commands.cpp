@@ -242,8 +242,14 @@ class CommandParser {
     qsizetype positionals_ = 0;
 };
 
-// Writes a file whole or not at all; a failure is reported on stderr.
+// Writes a file whole or not at all; a failure is reported on stderr. A path that leads to
+// the standard output is written through it, in turn with the rest of the output: replacing
+// the file the output goes to would lose whatever is printed after.
 bool SaveFile(const QString& path, std::string_view bytes) {
+    if (IsStandardOutput(path)) {
+        Write(stdout, bytes);
+        return true;
+    }
     const FileWriteResult written =
         WriteFileWhole(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (written.ok) return true;

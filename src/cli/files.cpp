@@ -42,6 +42,13 @@ bool SameFile(const QString& first, const QString& second) {
     return WouldBeCreatedAt(first) == WouldBeCreatedAt(second);
 }
 
+bool IsStandardOutput(const QString& path) {
+    struct stat out {};
+    const auto target = Status(path);
+    return target && ::fstat(STDOUT_FILENO, &out) == 0 && out.st_dev == target->st_dev &&
+           out.st_ino == target->st_ino;
+}
+
 std::optional<std::string> ReadSavedReadingFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     // Checked before opening, so that no FIFO or device is ever opened; and again on the open

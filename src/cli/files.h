@@ -11,6 +11,10 @@ namespace sefirune::cli {
 // the same name in the same real folder (symbolic links, "." and ".." followed).
 bool SameFile(const QString& first, const QString& second);
 
+// True when the path leads to the file or stream the standard output already writes to
+// (/dev/stdout, or the file the output was sent to).
+bool IsStandardOutput(const QString& path);
+
 // The first bytes of a saved reading, as many as its reader can take. Nothing when the path
 // is not a regular file (a FIFO, a folder, a device): such a path is refused, never opened
 // for reading. A file that is missing or cannot be read gives no bytes, and one that fails

@@ -562,6 +562,18 @@ TEST_F(CliFiles, AnOutputThatIsNotARegularFileIsWrittenIntoNotReplaced) {
     EXPECT_TRUE(toStdout.out.startsWith(rtf));
     EXPECT_TRUE(toStdout.out.contains("\nName :- A\n"));
 
+    // The file the standard output goes to, by its name or as /dev/stdout: the report file
+    // and the reading both arrive, in turn, and neither replaces the other.
+    for (const QString& target : {QString("/dev/stdout"), Path("both.txt")}) {
+        SCOPED_TRACE(target.toStdString());
+        const auto intoOutput =
+            RunCli(reading + QStringList{"--rtf", target}, {dir_.path(), Path("both.txt"), {}});
+        EXPECT_EQ(intoOutput.status, 0) << intoOutput.err.toStdString();
+        const QByteArray both = ReadFile(Path("both.txt"));
+        EXPECT_TRUE(both.startsWith(rtf));
+        EXPECT_TRUE(both.contains("\nName :- A\n"));
+    }
+
     // Devices of our own, made only where root may make them.
     if (geteuid() != 0) GTEST_SKIP() << "making device nodes needs root";
     const QString null = Path("null"), full = Path("full");
