@@ -43,8 +43,6 @@ for harness in "${harnesses[@]}"; do
     echo "   FINDING: see $log and $findings/"
     status=1
   fi
-  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb)' "$log" |
-    sed 's/^/   /' || true
-  tail -n 1 "$log" | sed 's/^/   /'
+  grep -E '^(Done|stat::new_units_added|stat::peak_rss_mb)' "$log" | sed 's/^/   /' || true
 done
 exit "$status"

@@ -44,6 +44,9 @@ Outcome RunCli(const QStringList& arguments, const Launch& launch = {}) {
     if (launch.inChild) process.setChildProcessModifier(launch.inChild);
     process.start(SEFIRUNE_CLI, arguments);
     EXPECT_TRUE(process.waitForFinished(10000)) << "the tool did not end";
+    // A crash (a sanitizer's abort included) is never one of the tool's statuses.
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit)
+        << process.readAllStandardError().toStdString();
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
