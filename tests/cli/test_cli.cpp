@@ -441,6 +441,20 @@ TEST_F(CliFullDisk, AFailedWriteKeepsTheEarlierFileAndEndsWithStatusOne) {
     EXPECT_EQ(Entries(), (QStringList{"filler", "keep.rtf"}));
 }
 
+// Standard output sent to a file on the full disk: the reading does not fit, and the tool
+// says so instead of ending as if it had been printed.
+TEST_F(CliFullDisk, AReadingThatDoesNotFitOnTheDiskIsStatusOne) {
+    Fill();
+    for (const QStringList& arguments :
+         {QStringList{"numerology", "--first", "J", "--last", "S", "--date", "1980-01-01"},
+          QStringList{"runes", "--name", "A", "--date", "1980-01-01", "--json"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto outcome = RunCli(arguments, {{}, Path("out.txt"), {}});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "Could not write the standard output: No space left on device\n");
+    }
+}
+
 // ---- Hostile surroundings: broken output streams, odd nodes, one path twice, odd bytes ----
 
 QByteArray ReadAvailable(int fd) {
