@@ -1,12 +1,15 @@
 #include "commands.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "common/calendar.h"
@@ -14,6 +17,7 @@
 #include "common/name_filter.h"
 #include "common/saved_reading.h"
 #include "common/version.h"
+#include "files.h"
 #include "json_output.h"
 #include "platform/qtcore/file_writer.h"
 #include "platform/qtcore/saved_reading_file.h"
@@ -44,14 +48,50 @@ constexpr const char* kTopUsage =
     "Exit status: 0 the reading was printed; 1 the suite refused the input or could not\n"
     "write a file; 2 the arguments were wrong.\n";
 
-void Write(std::FILE* stream, const QByteArray& bytes) {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
+// Standard output that cannot take the reading (a full disk, a closed stream, a reader that
+// went away) is a failed write like any other: status 1 and the reason on stderr.
+struct OutputError {
+    int error;
+};
 
 void Write(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    const bool flushed = std::fflush(stream) == 0;
+    if (stream == stdout && !(written && flushed)) throw OutputError{errno};
+}
+
+void Write(std::FILE* stream, const QByteArray& bytes) {
+    Write(stream, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// Text for the terminal. A saved reading may hold any byte in its name; control characters
+// (an escape sequence, a carriage return, a bell) are shown as \xHH or \uHHHH instead of
+// reaching the terminal. The line breaks of the text itself stay.
+std::string Visible(std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const char32_t cp = NextCodePoint(utf8, pos);
+        if ((cp < 0x20 && cp != U'\n') || cp == 0x7F) {
+            out += "\\x";
+            out.push_back(kHex[cp >> 4]);
+            out.push_back(kHex[cp & 0xF]);
+        } else if (cp >= 0x80 && cp <= 0x9F) {
+            out += "\\u00";
+            out.push_back(kHex[cp >> 4]);
+            out.push_back(kHex[cp & 0xF]);
+        } else {
+            out.append(utf8, start, pos - start);
+        }
+    }
+    return out;
+}
+
+void PrintText(std::string_view utf8) {
+    Write(stdout, Visible(utf8));
 }
 
 // A wrong command line: says what is wrong and how to get help.
@@ -108,8 +148,14 @@ class CommandParser {
         if (!parser_.parse(QStringList{"sefirune " + command_} + arguments)) {
             throw UsageError(command_, parser_.errorText());
         }
-        if (parser_.isSet("help")) {
-            Write(stdout, parser_.helpText().toUtf8());
+        if (parser_.isSet("help") || parser_.isSet("help-all")) {
+            // Qt starts the usage line with the program's path; the command goes there.
+            QString help = parser_.helpText();
+            const QString program = QCoreApplication::arguments().value(0);
+            if (!program.isEmpty() && help.startsWith("Usage: " + program)) {
+                help.replace(7, program.size(), "sefirune " + command_);
+            }
+            Write(stdout, help.toUtf8());
             return false;
         }
         if (parser_.positionalArguments().size() != positionals_) {
@@ -137,6 +183,15 @@ class CommandParser {
     }
     QString Positional(int i) const { return parser_.positionalArguments().at(i); }
 
+    // Two paths of the command line that lead to one file: one would destroy the other.
+    void RefuseSameFile(const std::optional<QString>& first, const QString& firstOption,
+                        const std::optional<QString>& second, const QString& secondOption) const {
+        if (first && second && SameFile(*first, *second)) {
+            throw UsageError(command_,
+                             firstOption + " and " + secondOption + " name the same file");
+        }
+    }
+
     // A name argument: at most 60 characters, as UTF-8.
     std::string Name(const QString& name, bool required = true) const {
         const auto value = required ? std::optional<QString>(Required(name)) : Value(name);
@@ -153,7 +208,9 @@ class CommandParser {
     // --date YYYY-MM-DD within the reading's year list; impossible days such as 31 April are
     // left to the reading's own check.
     Date BirthDate(int lastYear) const {
-        static const QRegularExpression pattern(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)");
+        // Matched whole: a trailing newline is not part of a date.
+        static const QRegularExpression pattern(
+            QRegularExpression::anchoredPattern(R"(([0-9]{4})-([0-9]{1,2})-([0-9]{1,2}))"));
         const QString text = Required("date");
         const auto match = pattern.match(text);
         const int year = match.hasMatch() ? match.captured(1).toInt() : 0;
@@ -172,7 +229,7 @@ class CommandParser {
     int Hour() const {
         const auto text = Value("hour");
         if (!text) return 0;
-        static const QRegularExpression digits(R"(^\d{1,2}$)");
+        static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9]{1,2}"));
         const int hour = text->toInt();
         if (!digits.match(*text).hasMatch() || hour > 23) {
             throw UsageError(command_, "--hour must be a whole number from 0 to 23");
@@ -186,8 +243,14 @@ class CommandParser {
     qsizetype positionals_ = 0;
 };
 
-// Writes a file whole or not at all; a failure is reported on stderr.
+// Writes a file whole or not at all; a failure is reported on stderr. A path that leads to
+// the standard output is written through it, in turn with the rest of the output: replacing
+// the file the output goes to would lose whatever is printed after.
 bool SaveFile(const QString& path, std::string_view bytes) {
+    if (IsStandardOutput(path)) {
+        Write(stdout, bytes);
+        return true;
+    }
     const FileWriteResult written =
         WriteFileWhole(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (written.ok) return true;
@@ -237,7 +300,7 @@ int FinishTreeReading(std::string_view name, const Date& date, ValidateFn valida
     if (outputs.json) {
         PrintJson(toJson(input, reading));
     } else {
-        Write(stdout, report::ReportText(report, true));
+        PrintText(report::ReportText(report, true));
     }
     return kExitOk;
 }
@@ -290,7 +353,7 @@ int Numerology(const QStringList& arguments) {
     if (cmd.IsSet("json")) {
         PrintJson(NumerologyJson(input, result, descriptions));
     } else {
-        Write(stdout, report::ReportText(report, true));
+        PrintText(report::ReportText(report, true));
     }
     return kExitOk;
 }
@@ -309,6 +372,7 @@ int TreeReading(const QString& command, const QString& synopsis, std::string_vie
     const std::string name = cmd.Name("name");
     const Date date = cmd.BirthDate(kLastReadingYear);
     const TreeOutputs outputs{cmd.Value("rtf"), cmd.Value("save"), cmd.IsSet("json")};
+    cmd.RefuseSameFile(outputs.rtf, "--rtf", outputs.save, "--save");
     const auto typed = TypeName(name);
     if (!typed) return Refuse(refusal);
     return finish(*typed, date, outputs);
@@ -343,7 +407,7 @@ int Runes(const QStringList& arguments) {
     row("Nordic God", rune.NordicGod);
     row("Keywords", rune.Keywords);
     text += "About Your Rune Stone:\n" + std::string(rune.Meaning) + "\n";
-    Write(stdout, text);
+    PrintText(text);
     return kExitOk;
 }
 
@@ -355,16 +419,20 @@ int Open(const QStringList& arguments) {
     cmd.AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
     if (!cmd.Parse(arguments)) return kExitOk;
     const QString path = cmd.Positional(0);
+    const auto rtf = cmd.Value("rtf");
+    cmd.RefuseSameFile(path, "FILE", rtf, "--rtf");
     const std::string pathText = path.toStdString();
     const bool astrology = HasSavedReadingSuffix(pathText, kAstrologyFileSuffix);
     if (!astrology && !HasSavedReadingSuffix(pathText, kTarotFileSuffix)) {
         return Refuse(kCheckFileMessage);
     }
-    const SavedReadingLines lines = ReadSavedReadingFile(path).value_or(SavedReadingLines{});
+    const std::optional<SavedReadingLines> read = ReadSavedReadingFile(path);
+    if (!read) return Refuse(kCheckFileMessage);
+    const SavedReadingLines& lines = *read;
     // The input window's lists start on their first entries; the file moves those it matches.
     const auto fields = RestoreReadingFields(lines, {}, kFirstYear, kLastReadingYear);
     const Date date{fields.date.dayIndex + 1, fields.date.monthIndex, fields.date.year};
-    const TreeOutputs outputs{cmd.Value("rtf"), std::nullopt, cmd.IsSet("json")};
+    const TreeOutputs outputs{rtf, std::nullopt, cmd.IsSet("json")};
     return astrology ? FinishAstrology(fields.name, date, outputs)
                      : FinishTarot(fields.name, date, outputs);
 }
@@ -398,6 +466,10 @@ int RunCommandLine(const QStringList& arguments) {
         throw UsageError({}, "unknown command '" + command + "'");
     } catch (const UsageError& error) {
         return error.Report();
+    } catch (const OutputError& error) {
+        Write(stderr, "Could not write the standard output: " +
+                          std::string(std::strerror(error.error)) + "\n");
+        return kExitRefused;
     }
 }
 

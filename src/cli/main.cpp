@@ -1,11 +1,37 @@
 // sefirune: the suite's readings from the command line.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <csignal>
 
 #include "commands.h"
 #include "common/version.h"
 #include "platform/qtcore/text.h"
 
+namespace {
+
+// A standard stream the tool was started without (sefirune ... >&-) keeps its number taken by
+// /dev/null opened for reading only: writes to it fail as they should, and no file the tool
+// opens later can land on it and receive the reading.
+void HoldClosedStandardStreams() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) == -1) {
+            const int held = ::open("/dev/null", O_RDONLY);
+            if (held >= 0 && held != fd) {
+                ::dup2(held, fd);
+                ::close(held);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    HoldClosedStandardStreams();
+    // A reader that went away is a failed write, reported with status 1, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("sefirune");
     QCoreApplication::setApplicationVersion(sefirune::ToQString(sefirune::kSuiteVersion));

@@ -1,15 +1,22 @@
 // The sefirune tool's contract, end to end: arguments, exit statuses, streams, JSON keys and
 // the files it writes and reopens.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
+#include "common/cp1252.h"
 #include "common/saved_reading.h"
 #include "common/scramble.h"
 #include "support/small_disk.h"
@@ -22,10 +29,24 @@ struct Outcome {
     QByteArray err;
 };
 
-Outcome RunCli(const QStringList& arguments) {
+// How the tool is started when the defaults (pipes for its streams, the test's folder) are not
+// what a case needs.
+struct Launch {
+    QString workingDirectory;
+    QString stdoutFile;             // standard output sent to this file or device
+    std::function<void()> inChild;  // runs in the child just before the tool starts
+};
+
+Outcome RunCli(const QStringList& arguments, const Launch& launch = {}) {
     QProcess process;
+    if (!launch.workingDirectory.isEmpty()) process.setWorkingDirectory(launch.workingDirectory);
+    if (!launch.stdoutFile.isEmpty()) process.setStandardOutputFile(launch.stdoutFile);
+    if (launch.inChild) process.setChildProcessModifier(launch.inChild);
     process.start(SEFIRUNE_CLI, arguments);
-    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_TRUE(process.waitForFinished(10000)) << "the tool did not end";
+    // A crash (a sanitizer's abort included) is never one of the tool's statuses.
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit)
+        << process.readAllStandardError().toStdString();
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
@@ -133,6 +154,11 @@ TEST(CliUsage, WrongArgumentsAreUsageErrors) {
         {"numerology", "--first", "A", "--last", "B", "--date", "3000-01-01"},
         {"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01", "--hour", "24"},
         {"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01", "--hour", "-1"},
+        // Matched whole: a trailing line end is not part of a date or an hour.
+        {"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01\n"},
+        {"numerology", "--first", "A", "--last", "B", "--date", "1980-01-01", "--hour", "5\n"},
+        {"astrology", "--name", "ANNA", "--date", "1980-01-01\n"},
+        {"runes", "--name", "ANNA", "--date", "1980-01-01\r\n"},
         {"numerology", "--first", QString(61, 'A'), "--last", "B", "--date", "1980-01-01"},
         {"astrology", "--name", "ANNA", "--date", "2051-01-01"},
         {"astrology", "--name", "ANNA", "--date", "1980-01-01", "extra"},
@@ -159,12 +185,16 @@ TEST(CliUsage, SixtyCharacterNamesAreAccepted) {
 }
 
 TEST(CliUsage, HelpIsNotAnError) {
-    for (const QStringList& arguments :
-         {QStringList{"--help"}, {"numerology", "--help"}, {"open", "--help"}}) {
+    for (const QStringList& arguments : {QStringList{"--help"},
+                                         {"numerology", "--help"},
+                                         {"open", "--help"},
+                                         {"runes", "--help-all"}}) {
         const auto outcome = RunCli(arguments);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_TRUE(outcome.out.contains("sefirune")) << outcome.out.toStdString();
     }
+    // A command's help names the command, not the program's path.
+    EXPECT_TRUE(RunCli({"runes", "--help"}).out.startsWith("Usage: sefirune runes [options]\n"));
 }
 
 TEST(CliRefusals, TheSuitesMessageAloneOnStderr) {
@@ -332,13 +362,10 @@ TEST_F(CliFiles, OpenTakesTheNameAsStoredAndChecksTheDateAgain) {
         EXPECT_EQ(outcome.err, c.message + "\n");
         EXPECT_TRUE(outcome.out.isEmpty());
     }
-    // A missing file and a folder in its place read as no lines at all.
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.kab"));
-    for (const QString& unreadable : {Path("missing.kat"), Path("folder.kab")}) {
-        const auto outcome = RunCli({"open", unreadable});
-        EXPECT_EQ(outcome.status, 1);
-        EXPECT_EQ(outcome.err, "Please Enter  Your Name !\n");
-    }
+    // A missing file reads as no lines at all.
+    const auto missing = RunCli({"open", Path("missing.kat")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Please Enter  Your Name !\n");
 }
 
 TEST_F(CliFiles, AnOverlongSavedNameIsCutToTheNameBoxLength) {
@@ -399,19 +426,278 @@ TEST_F(CliFullDisk, AFailedWriteKeepsTheEarlierFileAndEndsWithStatusOne) {
     const QByteArray earlier(5386, 'r');
     WriteFile(Path("keep.rtf"), earlier);
     Fill();
-    const auto rtf = RunCli({"astrology", "--name", "JOHN", "--date", "1975-03-21", "--rtf",
-                             Path("keep.rtf")});
+    const auto rtf =
+        RunCli({"astrology", "--name", "JOHN", "--date", "1975-03-21", "--rtf", Path("keep.rtf")});
     EXPECT_EQ(rtf.status, 1);
     EXPECT_TRUE(rtf.out.isEmpty());
     EXPECT_TRUE(rtf.err.startsWith("Could not write " + Path("keep.rtf").toUtf8() + ": "))
         << rtf.err.toStdString();
     EXPECT_EQ(ReadFile(Path("keep.rtf")), earlier);
 
-    const auto save = RunCli({"tarot", "--name", "ANNA", "--date", "1980-03-12", "--save",
-                              Path("new.kat")});
+    const auto save =
+        RunCli({"tarot", "--name", "ANNA", "--date", "1980-03-12", "--save", Path("new.kat")});
     EXPECT_EQ(save.status, 1);
     EXPECT_FALSE(QFile::exists(Path("new.kat")));
     EXPECT_EQ(Entries(), (QStringList{"filler", "keep.rtf"}));
+}
+
+// Standard output sent to a file on the full disk: the reading does not fit, and the tool
+// says so instead of ending as if it had been printed.
+TEST_F(CliFullDisk, AReadingThatDoesNotFitOnTheDiskIsStatusOne) {
+    Fill();
+    for (const QStringList& arguments :
+         {QStringList{"numerology", "--first", "J", "--last", "S", "--date", "1980-01-01"},
+          QStringList{"runes", "--name", "A", "--date", "1980-01-01", "--json"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto outcome = RunCli(arguments, {{}, Path("out.txt"), {}});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "Could not write the standard output: No space left on device\n");
+    }
+}
+
+// ---- Hostile surroundings: broken output streams, odd nodes, one path twice, odd bytes ----
+
+QByteArray ReadAvailable(int fd) {
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, n);
+    return bytes;
+}
+
+struct Sink {
+    const char* label;
+    Launch launch;
+};
+
+// Standard output that takes nothing: a full device, a closed stream, a pipe nobody reads.
+std::vector<Sink> BrokenStandardOutputs() {
+    return {
+        {"dev_full", {{}, "/dev/full", {}}},
+        {"closed", {{}, {}, [] { ::close(STDOUT_FILENO); }}},
+        {"reader_gone",
+         {{},
+          {},
+          [] {
+              int ends[2];
+              if (::pipe(ends) == 0) {
+                  ::dup2(ends[1], STDOUT_FILENO);
+                  ::close(ends[0]);
+                  ::close(ends[1]);
+              }
+          }}},
+    };
+}
+
+TEST_F(CliFiles, AFailedWriteToStandardOutputIsStatusOne) {
+    WriteFile(Path("saved.kat"), SavedLines({"ANNA", "12", "March", "1980"}));
+    const std::vector<QStringList> commands = {
+        {"--help"},
+        {"--version"},
+        {"tarot", "--help"},
+        {"numerology", "--first", "J", "--last", "S", "--date", "1980-01-01"},
+        {"numerology", "--first", "J", "--last", "S", "--date", "1980-01-01", "--json"},
+        {"astrology", "--name", "A", "--date", "1980-01-01"},
+        {"runes", "--name", "A", "--date", "1980-01-01"},
+        {"open", Path("saved.kat"), "--json"},
+    };
+    for (const auto& sink : BrokenStandardOutputs()) {
+        for (const auto& arguments : commands) {
+            SCOPED_TRACE(std::string(sink.label) + ": " + arguments.join(' ').toStdString());
+            const auto outcome = RunCli(arguments, sink.launch);
+            EXPECT_EQ(outcome.status, 1);
+            EXPECT_TRUE(outcome.err.startsWith("Could not write the standard output: "))
+                << outcome.err.toStdString();
+        }
+    }
+}
+
+// Started without a standard output, the tool must not let the report file it opens take the
+// stream's place and receive the printed reading too.
+TEST_F(CliFiles, WithStandardOutputClosedTheReportFileHoldsOnlyTheReport) {
+    const QStringList reading{"astrology", "--name", "A", "--date", "1980-01-01", "--rtf"};
+    ASSERT_EQ(RunCli(reading + QStringList{Path("expected.rtf")}).status, 0);
+    const auto closed =
+        RunCli(reading + QStringList{Path("report.rtf")}, {{}, {}, [] { ::close(1); }});
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(ReadFile(Path("report.rtf")), ReadFile(Path("expected.rtf")));
+}
+
+TEST_F(CliFiles, OpenRefusesWhatIsNotARegularFileWithoutBlocking) {
+    ASSERT_EQ(::mkfifo(Path("quiet.kab").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(Path("busy.kat").toLocal8Bit().constData(), 0600), 0);
+    // A writer holds this one open with a saved reading waiting in it.
+    const int writer = ::open(Path("busy.kat").toLocal8Bit().constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const QByteArray waiting = SavedLines({"ANNA", "12", "March", "1980"});
+    ASSERT_EQ(::write(writer, waiting.constData(), waiting.size()), waiting.size());
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.kab"));
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("device.kab")));
+    ASSERT_TRUE(QFile::link(Path("quiet.kab"), Path("link-to-fifo.kat")));
+    for (const QString name :
+         {"quiet.kab", "busy.kat", "folder.kab", "device.kab", "link-to-fifo.kat"}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto outcome = RunCli({"open", Path(name), "--json"});
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err, "Please Check The File.\n");
+        EXPECT_TRUE(outcome.out.isEmpty());
+    }
+    ::close(writer);
+}
+
+bool IsCharacterDevice(const QString& path) {
+    struct stat st {};
+    return ::stat(path.toLocal8Bit().constData(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+TEST_F(CliFiles, AnOutputThatIsNotARegularFileIsWrittenIntoNotReplaced) {
+    const QStringList reading{"astrology", "--name", "A", "--date", "1980-01-01"};
+    ASSERT_EQ(
+        RunCli(reading + QStringList{"--rtf", Path("expected.rtf"), "--save", Path("expected.kab")})
+            .status,
+        0);
+    const QByteArray rtf = ReadFile(Path("expected.rtf"));
+
+    // A FIFO: the bytes arrive at the other end and the FIFO stays one. The test holds both
+    // ends, with room for the whole report, so nothing waits.
+    const QString fifo = Path("report.fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETPIPE_SZ, 1 << 20);
+    const auto throughFifo = RunCli(reading + QStringList{"--rtf", fifo});
+    EXPECT_EQ(throughFifo.status, 0) << throughFifo.err.toStdString();
+    EXPECT_EQ(ReadAvailable(reader), rtf);
+    ::close(reader);
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // /dev/stdout: the report file and then the reading, on the one stream.
+    const auto toStdout = RunCli(reading + QStringList{"--rtf", "/dev/stdout"});
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err.toStdString();
+    EXPECT_TRUE(toStdout.out.startsWith(rtf));
+    EXPECT_TRUE(toStdout.out.contains("\nName :- A\n"));
+
+    // The file the standard output goes to, by its name or as /dev/stdout: the report file
+    // and the reading both arrive, in turn, and neither replaces the other.
+    for (const QString& target : {QString("/dev/stdout"), Path("both.txt")}) {
+        SCOPED_TRACE(target.toStdString());
+        const auto intoOutput =
+            RunCli(reading + QStringList{"--rtf", target}, {dir_.path(), Path("both.txt"), {}});
+        EXPECT_EQ(intoOutput.status, 0) << intoOutput.err.toStdString();
+        const QByteArray both = ReadFile(Path("both.txt"));
+        EXPECT_TRUE(both.startsWith(rtf));
+        EXPECT_TRUE(both.contains("\nName :- A\n"));
+    }
+
+    // Devices of our own, made only where root may make them.
+    if (geteuid() != 0) GTEST_SKIP() << "making device nodes needs root";
+    const QString null = Path("null"), full = Path("full");
+    if (::mknod(null.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+        ::mknod(full.toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        GTEST_SKIP() << "device nodes cannot be made here";
+    }
+    const auto intoNull = RunCli(reading + QStringList{"--rtf", null, "--save", Path("x.kab")});
+    EXPECT_EQ(intoNull.status, 0) << intoNull.err.toStdString();
+    const auto saveNull = RunCli(reading + QStringList{"--save", null});
+    EXPECT_EQ(saveNull.status, 0) << saveNull.err.toStdString();
+    EXPECT_TRUE(IsCharacterDevice(null));
+    const auto intoFull = RunCli(reading + QStringList{"--rtf", full});
+    EXPECT_EQ(intoFull.status, 1);
+    EXPECT_TRUE(intoFull.out.isEmpty());
+    EXPECT_TRUE(intoFull.err.startsWith("Could not write " + full.toUtf8() + ": "))
+        << intoFull.err.toStdString();
+    EXPECT_TRUE(IsCharacterDevice(full));
+}
+
+// Every regular file in the folder with its bytes, and every link with its target.
+QMap<QString, QByteArray> Snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const auto& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                       QDir::Hidden | QDir::System)) {
+        files[info.fileName()] = info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
+                                 : info.isDir()   ? QByteArray("<folder>")
+                                                  : ReadFile(info.filePath());
+    }
+    return files;
+}
+
+TEST_F(CliFiles, TheSamePathTwiceIsAUsageErrorBeforeAnythingIsWritten) {
+    const QByteArray saved = SavedLines({"ANNA", "12", "March", "1980"});
+    WriteFile(Path("kept.kat"), saved);
+    WriteFile(Path("kept.kab"), saved);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(Path("kept.kat"), Path("link.kat")));
+    ASSERT_TRUE(QFile::link(Path("kept.kab"), Path("link.kab")));
+    ASSERT_TRUE(QFile::link(Path("target.rtf"), Path("dangling.rtf")));
+    ASSERT_EQ(::link(Path("kept.kat").toLocal8Bit().constData(),
+                     Path("hard.kat").toLocal8Bit().constData()),
+              0);
+    const QStringList tarot{"tarot", "--name", "A", "--date", "1980-01-01"};
+    const std::vector<QStringList> cases = {
+        tarot + QStringList{"--rtf", "new.kat", "--save", "new.kat"},
+        tarot + QStringList{"--rtf", "new.kat", "--save", "./sub/../new.kat"},
+        tarot + QStringList{"--rtf", Path("new.kat"), "--save", "new.kat"},
+        tarot + QStringList{"--rtf", "kept.kat", "--save", "kept.kat"},
+        tarot + QStringList{"--rtf", "link.kat", "--save", "kept.kat"},
+        tarot + QStringList{"--rtf", "hard.kat", "--save", "kept.kat"},
+        tarot + QStringList{"--save", "target.rtf", "--rtf", "dangling.rtf"},
+        {"open", "kept.kab", "--rtf", "kept.kab"},
+        {"open", "kept.kab", "--rtf", "./kept.kab"},
+        {"open", "link.kab", "--rtf", "kept.kab"},
+        {"open", "kept.kat", "--rtf", "hard.kat"},
+    };
+    const auto before = Snapshot(dir_.path());
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto outcome = RunCli(arguments, {dir_.path(), {}, {}});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.out.isEmpty());
+        EXPECT_TRUE(outcome.err.startsWith("sefirune: ")) << outcome.err.toStdString();
+        EXPECT_EQ(Snapshot(dir_.path()), before);
+    }
+}
+
+TEST_F(CliFiles, ControlCharactersFromAFileAreShownEscaped) {
+    struct Case {
+        std::string stored;  // the name's bytes in the file, before scrambling
+        QByteArray shown;
+    };
+    const std::vector<Case> cases = {
+        {"\x1B]0;owned\x07\x1B[2J\x1B[31mEVIL", R"(\x1B]0;owned\x07\x1B[2J\x1B[31mEVIL)"},
+        {"BACK\x08\x08SPACE", R"(BACK\x08\x08SPACE)"},
+        {"TAB\tAND\x0B\x0C", R"(TAB\x09AND\x0B\x0C)"},
+        {std::string("NUL\0X", 5), R"(NUL\x00X)"},
+        {"DEL\x7F", R"(DEL\x7F)"},
+        // The code page's undefined bytes stand for C1 controls, which terminals obey too.
+        {"C1\x9D\x81\x8F", R"(C1\u009D\u0081\u008F)"},
+        {"PLAIN \x80 \xA9", "PLAIN \xE2\x82\xAC \xC2\xA9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        WriteFile(Path("odd.kab"), SavedLines({c.stored, "5", "June", "1990"}));
+        const auto plain = RunCli({"open", Path("odd.kab")});
+        ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+        EXPECT_TRUE(plain.out.contains("\nName :- " + c.shown + "\n"))
+            << plain.out.left(300).toStdString();
+        for (qsizetype i = 0; i < plain.out.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(plain.out[i]);
+            ASSERT_TRUE(byte >= 0x20 || byte == '\n') << "raw control byte at " << i;
+            ASSERT_NE(byte, 0x7F) << "raw DEL at " << i;
+            if (byte == 0xC2 && i + 1 < plain.out.size()) {
+                ASSERT_GE(static_cast<unsigned char>(plain.out[i + 1]), 0xA0) << "raw C1 at " << i;
+            }
+        }
+        // JSON keeps the name as stored, escaped by JSON's own rules.
+        const auto json = RunCli({"open", Path("odd.kab"), "--json"});
+        ASSERT_EQ(json.status, 0);
+        EXPECT_EQ(QJsonDocument::fromJson(json.out)["input"].toObject()["name"].toString(),
+                  QString::fromStdString(sefirune::Cp1252ToUtf8(c.stored)));
+        for (const char byte : json.out) {
+            ASSERT_TRUE(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n');
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The whole-or-nothing file writer: what it leaves on disk when it succeeds and when it
 // cannot finish.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +68,50 @@ TEST(FileWriter, AMissingFolderFailsWithItsReason) {
     const auto result = WriteFileWhole(dir.filePath("no/such/folder/x.kat"), "data");
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.isEmpty());
+}
+
+mode_t NodeType(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+// A FIFO is written into, not replaced by a regular file: the bytes come out at its other end.
+TEST(FileWriter, WritesIntoAFifoAndLeavesItAFifo) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("report.rtf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(WriteFileWhole(fifo, "through the fifo").ok);
+    char buffer[64] = {};
+    EXPECT_EQ(QByteArray(buffer, ::read(reader, buffer, sizeof buffer)), "through the fifo");
+    ::close(reader);
+    EXPECT_EQ(NodeType(fifo), S_IFIFO);
+    EXPECT_EQ(Entries(dir.path()), QStringList{"report.rtf"});
+}
+
+// Device nodes of our own (a null and a full device), which only root may make.
+TEST(FileWriter, WritesIntoADeviceAndLeavesItADevice) {
+    if (geteuid() != 0) GTEST_SKIP() << "making device nodes needs root";
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        unsigned minor;
+        bool ok;
+    };
+    for (const Case c : {Case{"null", 3, true}, Case{"full", 7, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, c.minor)) !=
+            0) {
+            GTEST_SKIP() << "device nodes cannot be made here";
+        }
+        const auto result = WriteFileWhole(path, QByteArray(20000, 'd'));
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.reason.isEmpty(), c.ok) << result.reason.toStdString();
+        EXPECT_EQ(NodeType(path), S_IFCHR);
+    }
+    EXPECT_EQ(Entries(dir.path()), (QStringList{"full", "null"}));
 }
 
 using FullDisk = sefirune::test::SmallDisk;

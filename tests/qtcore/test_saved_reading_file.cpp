@@ -51,12 +51,17 @@ TEST_F(SavedReadingFile, RefusesWhatIsNotARegularFileWithoutBlocking) {
     const QString fifo = dir.filePath(QStringLiteral("pipe.kab"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const auto started = std::chrono::steady_clock::now();
-    const QString paths[] = {fifo, dir.path(), dir.filePath(QStringLiteral("missing.kab")),
-                             QStringLiteral("/dev/zero")};
+    const QString paths[] = {fifo, dir.path(), QStringLiteral("/dev/zero")};
     for (const QString& path : paths) {
         EXPECT_FALSE(ReadSavedReadingFile(path)) << path.toStdString();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
+TEST_F(SavedReadingFile, AMissingFileReadsAsNoLines) {
+    const auto read = ReadSavedReadingFile(dir.filePath(QStringLiteral("missing.kab")));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->count, 0u);
 }
 
 }  // namespace

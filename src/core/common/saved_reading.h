@@ -19,6 +19,9 @@ inline constexpr std::string_view kCheckFileMessage = "Please Check The File.";
 // holds.
 inline constexpr std::size_t kSavedReadingMaxLines = 5;
 inline constexpr std::size_t kSavedReadingMaxLineBytes = 4096;
+// The reader never looks past this many bytes: five full-length lines, each with a CR LF.
+inline constexpr std::size_t kSavedReadingMaxBytes =
+    kSavedReadingMaxLines * (kSavedReadingMaxLineBytes + 2);
 
 // The bytes of a saved-reading file for the input.
 std::string SavedReadingBytes(const ReadingInput& input);

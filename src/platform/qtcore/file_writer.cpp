@@ -1,5 +1,6 @@
 #include "platform/qtcore/file_writer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -9,13 +10,33 @@ namespace {
 // No write permission for anyone, or none for this user. The first half matters when the
 // suite runs as root, who may write anything.
 bool IsReadOnly(const QFileInfo& file) {
-    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup |
-                               QFileDevice::WriteOther;
+    constexpr auto kAnyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return !(file.permissions() & kAnyWrite) || !file.isWritable();
 }
 
 FileWriteResult Failed(QString reason) {
     return {false, std::move(reason)};
+}
+
+// Something that exists but is neither a file nor a folder: a device, a FIFO, a terminal, or
+// /dev/stdout standing for one of them.
+bool IsSpecialNode(const QFileInfo& target) {
+    return target.exists() && !target.isFile() && !target.isDir();
+}
+
+// The bytes go straight into the node. Replacing it would put a regular file where the device
+// or FIFO was (and, for root, could replace /dev/null itself); a node cannot be written whole
+// or not at all anyway.
+FileWriteResult WriteIntoNode(const QString& path, QByteArrayView bytes) {
+    QFile node(path);
+    if (!node.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        return Failed(node.errorString());
+    }
+    if (node.write(bytes.data(), bytes.size()) != bytes.size()) return Failed(node.errorString());
+    node.close();
+    if (node.error() != QFileDevice::NoError) return Failed(node.errorString());
+    return {true, {}};
 }
 
 }  // namespace
@@ -25,6 +46,7 @@ FileWriteResult WriteFileWhole(const QString& path, QByteArrayView bytes) {
     if (existing.isFile() && IsReadOnly(existing)) {
         return Failed(QStringLiteral("The file is read-only"));
     }
+    if (IsSpecialNode(existing)) return WriteIntoNode(path, bytes);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return Failed(file.errorString());
     // QSaveFile::commit() can report success after a failed buffered write (a full disk), so

@@ -13,7 +13,9 @@ struct FileWriteResult {
 };
 
 // On failure any earlier file at path stays as it was and no partial file is left behind.
-// A read-only file is refused, as the save dialogs refuse it.
+// A read-only file is refused, as the save dialogs refuse it. An existing node that is not a
+// regular file (a device, a FIFO, /dev/stdout) is written into as it stands and never
+// replaced; what reaches it before a failure stays there.
 FileWriteResult WriteFileWhole(const QString& path, QByteArrayView bytes);
 
 }  // namespace sefirune

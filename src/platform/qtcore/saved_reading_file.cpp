@@ -12,10 +12,6 @@
 namespace sefirune {
 namespace {
 
-// Five lines of at most 4,096 bytes, each with a two-byte line end: nothing beyond this
-// can reach the reader's lines.
-constexpr std::size_t kMostBytesUsed = kSavedReadingMaxLines * (kSavedReadingMaxLineBytes + 2);
-
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -30,29 +26,36 @@ class Descriptor {
     int fd_;
 };
 
+SavedReadingLines Lines(const std::string& bytes) {
+    std::istringstream in(bytes);
+    return ReadSavedReadingLines(in);
+}
+
 }  // namespace
 
 std::optional<SavedReadingLines> ReadSavedReadingFile(const QString& path) {
-    // Opened without blocking, so a FIFO with no writer cannot hold the caller; then only a
-    // regular file is read.
-    const Descriptor file(::open(QFile::encodeName(path).constData(),
-                                 O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) return std::nullopt;
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const QByteArray name = QFile::encodeName(path);
+    // Checked before opening, so that no FIFO or device is ever opened; and again on the
+    // descriptor, opened without blocking, in case something else took the name in between.
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0) return SavedReadingLines{};
+    if (!S_ISREG(before.st_mode)) return std::nullopt;
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) return SavedReadingLines{};
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return std::nullopt;
 
-    std::string bytes(kMostBytesUsed, '\0');
+    // Nothing beyond kSavedReadingMaxBytes can reach the reader's lines.
+    std::string bytes(kSavedReadingMaxBytes, '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
+        if (got <= 0) break;
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
-    std::istringstream in(bytes);
-    return ReadSavedReadingLines(in);
+    return Lines(bytes);
 }
 
 }  // namespace sefirune

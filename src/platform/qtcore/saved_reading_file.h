@@ -7,9 +7,10 @@
 
 namespace sefirune {
 
-// The file's first lines as the bounded reader takes them, or nothing when the path is not
-// a regular file that can be read. Never blocks: a FIFO or a device is refused before any
-// byte is read, and no more than the reader can use is read.
+// The file's first lines as the bounded reader takes them. Nothing when the path is not a
+// regular file (a FIFO, a folder, a device): such a path is refused, never opened for
+// reading, so nothing can block. A file that is missing or cannot be read gives no lines,
+// and one that fails part-way the lines of the bytes read before.
 std::optional<SavedReadingLines> ReadSavedReadingFile(const QString& path);
 
 }  // namespace sefirune
