@@ -374,11 +374,11 @@ class AstrologyReadingTest : public QObject {
         // Every field is named for a screen reader by its caption.
         QCOMPARE(display->sphereOne.lblLuckyDay->accessibleName(), QStringLiteral("Lucky Day"));
         QCOMPARE(display->sphereOne.lblColor->accessibleName(), QStringLiteral("Color "));
-        QVERIFY(display->sphereOne.txtSphereDesc->toPlainText().startsWith(
+        QVERIFY(display->sphereOne.txtSphereDesc->Text().startsWith(
             QLatin1String("Chokmah occupies the 2nd position")));
-        QCOMPARE(display->sphereOne.txtAngelDesc->toPlainText(),
+        QCOMPARE(display->sphereOne.txtAngelDesc->Text(),
                  Text(tree::SephirahByDiagramIndex(1)->AngelDesc));
-        QCOMPARE(display->sphereTwo.txtSphereDesc->toPlainText(),
+        QCOMPARE(display->sphereTwo.txtSphereDesc->Text(),
                  Text(tree::SephirahByDiagramIndex(5)->SphereDesc));
         QVERIFY(display->lblPathDecs->text().startsWith(QLatin1String("This is the path of")));
         QCOMPARE(display->lblSunSignDesc->text(), Text(tree::SignInfo(SunSign::Aries).SignDesc));

@@ -16,6 +16,7 @@
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 #include "app/common/controls.h"
+#include "app/common/description_box.h"
 #include "app/common/geometry.h"
 #include "app/common/tree_of_life_diagram.h"
 #include "app/pictures/pictures.h"
@@ -91,20 +92,6 @@ QLabel* PanelCaption(const QString& objectName, const QString& text, QWidget* pa
     palette.setColor(QPalette::WindowText, kPanelCaption);
     caption->setPalette(palette);
     return caption;
-}
-
-QPlainTextEdit* DescriptionBox(const QString& objectName, QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(objectName);
-    box->setReadOnly(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return box;
-}
-
-void SetBoxText(QPlainTextEdit* box, std::string_view text) {
-    box->setPlainText(ToQString(text));
-    box->setAccessibleDescription(box->toPlainText());
 }
 
 QFrame* WhiteLine(QWidget* parent) {
@@ -268,13 +255,13 @@ frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSph
     section.lblSphereHead->setPalette(headPalette);
 
     section.txtSphereDesc =
-        DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), parent);
+        new DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), 0, parent);
     section.txtSphereDesc->setFixedWidth(TwipsRect(0, 0, 4815, 0).width());
     QLabel* angelCaption =
         PanelCaption(QStringLiteral("lbl") + one + QStringLiteral("AngelCaption"),
                      QStringLiteral("About Your Archangel"), parent);
     section.txtAngelDesc =
-        DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("AngelDesc"), parent);
+        new DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("AngelDesc"), 0, parent);
     section.txtAngelDesc->setFixedWidth(TwipsRect(0, 0, 2295, 0).width());
     LabelField(angelCaption, section.txtAngelDesc);
 
@@ -439,8 +426,8 @@ void frmKabbalahAstrologyDisplay::ShowAstrologyReading(tree::SunSign sign,
 
     const auto fillSphere = [](const SphereSection& section, const tree::Sephirah& sphere) {
         AttributeGrid::SetValue(section.lblSphereHead, sphere.SphereName);
-        SetBoxText(section.txtSphereDesc, sphere.SphereDesc);
-        SetBoxText(section.txtAngelDesc, sphere.AngelDesc);
+        section.txtSphereDesc->SetText(sphere.SphereDesc);
+        section.txtAngelDesc->SetText(sphere.AngelDesc);
         AttributeGrid::SetValue(section.lblSphereSign, sphere.SphereName);
         AttributeGrid::SetValue(section.lblPositionInTreeOfLife, sphere.PositionInTreeOfLife);
         AttributeGrid::SetValue(section.lblPlanetaryRuler, sphere.PlanetaryRuler);

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "app/common/description_box.h"
 #include "app/common/result_window.h"
 #include "astrology/astrology.h"
 #include "common/reading_input.h"
@@ -74,8 +75,8 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     // The two sections of the sphere panel, named lblOne... and lblTwo...
     struct SphereSection {
         QLabel* lblSphereHead;
-        QPlainTextEdit* txtSphereDesc;
-        QPlainTextEdit* txtAngelDesc;
+        DescriptionBox* txtSphereDesc;
+        DescriptionBox* txtAngelDesc;
         QLabel* lblSphereSign;
         QLabel* lblPositionInTreeOfLife;
         QLabel* lblPlanetaryRuler;

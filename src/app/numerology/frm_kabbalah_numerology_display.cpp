@@ -17,15 +17,6 @@
 namespace sefirune::app {
 namespace {
 
-QPlainTextEdit* DescriptionBox(const char* objectName, QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(objectName));
-    box->setReadOnly(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setFixedHeight(11 * box->fontMetrics().lineSpacing());
-    return box;
-}
-
 }  // namespace
 
 frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
@@ -58,16 +49,16 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     captionFont.setBold(true);
     lblCaption->setFont(captionFont);
 
-    txtDescriptionLuckyNo = DescriptionBox("txtDescriptionLuckyNo", form);
-    txtDescriptionLuckyColor = DescriptionBox("txtDescriptionLuckyColor", form);
-    txtDescriptionMoneyNo = DescriptionBox("txtDescriptionMoneyNo", form);
-    txtDescriptionFHIndication = DescriptionBox("txtDescriptionFHIndication", form);
-    txtDescriptionFHInfluence = DescriptionBox("txtDescriptionFHInfluence", form);
-    txtDescriptionSHIndication = DescriptionBox("txtDescriptionSHIndication", form);
+    txtDescriptionLuckyNo = new DescriptionBox(QStringLiteral("txtDescriptionLuckyNo"), 11, form);
+    txtDescriptionLuckyColor = new DescriptionBox(QStringLiteral("txtDescriptionLuckyColor"), 11, form);
+    txtDescriptionMoneyNo = new DescriptionBox(QStringLiteral("txtDescriptionMoneyNo"), 11, form);
+    txtDescriptionFHIndication = new DescriptionBox(QStringLiteral("txtDescriptionFHIndication"), 11, form);
+    txtDescriptionFHInfluence = new DescriptionBox(QStringLiteral("txtDescriptionFHInfluence"), 11, form);
+    txtDescriptionSHIndication = new DescriptionBox(QStringLiteral("txtDescriptionSHIndication"), 11, form);
     // The six boxes lie at one place; the chosen tab's box is the one shown.
     auto* boxes = new QGridLayout;
     for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
-        QPlainTextEdit* box = DescriptionBoxes()[page];
+        DescriptionBox* box = DescriptionBoxes()[page];
         box->setAccessibleName(ToQString(numerology::kTabCaptions[page]));
         boxes->addWidget(box, 0, 0);
     }
@@ -99,7 +90,7 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     form->setFocusProxy(TScript);
 }
 
-std::array<QPlainTextEdit*, numerology::kPageCount>
+std::array<DescriptionBox*, numerology::kPageCount>
 frmKabbalahNumerologyDisplay::DescriptionBoxes() const {
     return {txtDescriptionLuckyNo,      txtDescriptionLuckyColor,  txtDescriptionMoneyNo,
             txtDescriptionFHIndication, txtDescriptionFHInfluence, txtDescriptionSHIndication};
@@ -112,7 +103,7 @@ void frmKabbalahNumerologyDisplay::ShowNumerologyReading(
     for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
         QString text = ToQString(descriptions[page]);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        DescriptionBoxes()[page]->setPlainText(text);
+        DescriptionBoxes()[page]->SetText(text);
     }
     if (TScript->currentIndex() == 0) {
         SelectTab(0);
@@ -136,7 +127,7 @@ void frmKabbalahNumerologyDisplay::SelectTab(int index) {
 numerology::Descriptions frmKabbalahNumerologyDisplay::DescriptionTexts() const {
     numerology::Descriptions texts;
     for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
-        QString text = DescriptionBoxes()[page]->toPlainText();
+        QString text = DescriptionBoxes()[page]->Text();
         text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         texts[page] = text.toStdString();
     }

@@ -4,12 +4,12 @@
 // description.
 #include <array>
 
+#include "app/common/description_box.h"
 #include "app/common/result_window.h"
 #include "numerology/numerology.h"
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 
@@ -43,12 +43,12 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
     QLabel* lblHeading;
     QTabBar* TScript;
     QLabel* lblCaption;
-    QPlainTextEdit* txtDescriptionLuckyNo;
-    QPlainTextEdit* txtDescriptionLuckyColor;
-    QPlainTextEdit* txtDescriptionMoneyNo;
-    QPlainTextEdit* txtDescriptionFHIndication;
-    QPlainTextEdit* txtDescriptionFHInfluence;
-    QPlainTextEdit* txtDescriptionSHIndication;
+    DescriptionBox* txtDescriptionLuckyNo;
+    DescriptionBox* txtDescriptionLuckyColor;
+    DescriptionBox* txtDescriptionMoneyNo;
+    DescriptionBox* txtDescriptionFHIndication;
+    DescriptionBox* txtDescriptionFHInfluence;
+    DescriptionBox* txtDescriptionSHIndication;
     QPushButton* cmdBack;
     QPushButton* cmdPrint;
     QAction* mnuFilePrint;
@@ -56,7 +56,7 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
     QAction* mnuFileExit;
 
   private:
-    std::array<QPlainTextEdit*, numerology::kPageCount> DescriptionBoxes() const;
+    std::array<DescriptionBox*, numerology::kPageCount> DescriptionBoxes() const;
 
     numerology::NumerologyResult result_;
 };

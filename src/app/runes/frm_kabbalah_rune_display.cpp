@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,11 +46,7 @@ frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
     QLabel* lblAboutCaption = AttributeGrid::CaptionLabel(
         QStringLiteral("txtAboutYourRuneStoneCaption"), QStringLiteral("About Your Rune Stone"),
         form);
-    txtAboutYourRuneStone = new QPlainTextEdit(form);
-    txtAboutYourRuneStone->setObjectName(QStringLiteral("txtAboutYourRuneStone"));
-    txtAboutYourRuneStone->setReadOnly(true);
-    txtAboutYourRuneStone->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtAboutYourRuneStone->setFixedHeight(8 * txtAboutYourRuneStone->fontMetrics().lineSpacing());
+    txtAboutYourRuneStone = new DescriptionBox(QStringLiteral("txtAboutYourRuneStone"), 7, form);
     LabelField(lblAboutCaption, txtAboutYourRuneStone);
 
     cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
@@ -79,7 +74,7 @@ void ShowRuneReading(frmKabbalahRuneDisplay& display, int monthIndex, int dayInd
     AttributeGrid::SetValue(display.lblCorrespondingRuneStone, stone->Name);
     AttributeGrid::SetValue(display.lblKeywards, stone->Keywords);
     AttributeGrid::SetValue(display.lblAlternativeName, stone->AlternativeNames);
-    display.txtAboutYourRuneStone->setPlainText(ToQString(stone->Meaning));
+    display.txtAboutYourRuneStone->SetText(stone->Meaning);
     AttributeGrid::SetValue(display.lblFavorableColor, stone->FavorableColor);
     AttributeGrid::SetValue(display.lblNordicGod, stone->NordicGod);
     display.picStone->setPixmap(Picture(PictureList::Stone, stone->PictureIndex));

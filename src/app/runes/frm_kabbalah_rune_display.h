@@ -1,11 +1,11 @@
 #pragma once
 // frmKabbalahRuneDisplay: the result window of the Dadidedo Duvud reading, showing the rune
 // stone of the user's sun sign with its attributes, picture and meaning.
+#include "app/common/description_box.h"
 #include "app/common/result_window.h"
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace sefirune::app {
@@ -28,7 +28,7 @@ class frmKabbalahRuneDisplay final : public ResultWindow {
     QLabel* lblNordicGod;
     QLabel* lblKeywards;
     QLabel* picStone;
-    QPlainTextEdit* txtAboutYourRuneStone;
+    DescriptionBox* txtAboutYourRuneStone;
     QPushButton* cmdBack;
     QAction* mnuFileBack;
 };

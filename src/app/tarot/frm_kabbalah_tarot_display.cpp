@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "app/common/controls.h"
+#include "app/common/description_box.h"
 #include "app/common/tree_of_life_diagram.h"
 #include "app/pictures/pictures.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
@@ -47,41 +48,6 @@ QFont Bold(QFont font, qreal scale = 1.0) {
     if (scale != 1.0) font.setPointSizeF(font.pointSizeF() * scale);
     return font;
 }
-
-// A read-only multi-line box with a vertical scroll bar, lines high. It lays its text out
-// when it is first shown, at its final width, rather than at every size it passes through
-// while its window is being built and placed.
-class TextBox final : public QPlainTextEdit {
-  public:
-    TextBox(const QString& objectName, int lines, QWidget* parent) : QPlainTextEdit(parent) {
-        setObjectName(objectName);
-        setReadOnly(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        const int margins =
-            2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 2;
-        setFixedHeight(lines * fontMetrics().lineSpacing() + margins);
-    }
-
-    void SetText(const QString& text) {
-        if (isVisible()) {
-            setPlainText(text);
-        } else {
-            pending_ = text;
-        }
-    }
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        if (pending_) {
-            setPlainText(*pending_);
-            pending_.reset();
-        }
-        QPlainTextEdit::showEvent(event);
-    }
-
-  private:
-    std::optional<QString> pending_;
-};
 
 // A value label in plain text, neither wrapped nor selectable: such labels measure their text
 // as a document at every size question, which the window's first paint would pay for dozens
@@ -232,15 +198,11 @@ class TabControl final : public QTabWidget {
     }
 };
 
-void ShowText(QPlainTextEdit* box, std::string_view text) {
-    static_cast<TextBox*>(box)->SetText(ToQString(text));
-}
-
-void ShowCard(QLabel* name, QLabel* picture, QPlainTextEdit* about, const tarot::TarotCard& card,
+void ShowCard(QLabel* name, QLabel* picture, DescriptionBox* about, const tarot::TarotCard& card,
               PictureList list, std::string_view meaning) {
     picture->setPixmap(Picture(list, card.PictureIndex));
     picture->setAccessibleDescription(ToQString(card.CardName));
-    ShowText(about, meaning);
+    about->SetText(meaning);
     AttributeGrid::SetValue(name, card.CardName);
 }
 
@@ -357,9 +319,9 @@ frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
     };
     SphereFields f{};
     f.head = Heading(name("lbl", "SphereHead"), page);
-    f.desc = new TextBox(name("txt", "SphereDesc"), 4, page);
+    f.desc = new DescriptionBox(name("txt", "SphereDesc"), 4, page);
     f.desc->setAccessibleName(QStringLiteral("Sphere description"));
-    f.angelDesc = new TextBox(name("txt", "AngelDesc"), 4, page);
+    f.angelDesc = new DescriptionBox(name("txt", "AngelDesc"), 4, page);
 
     auto* texts = new QHBoxLayout;
     texts->addWidget(f.desc, 3, Qt::AlignBottom);
@@ -393,7 +355,7 @@ frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
 
     f.cardName = ValueLabel(name("lbSephirothS", "CardName"), page);
     f.cardPicture = CardPicture(name("Pic", "SephirothsCard"), page);
-    f.cardDesc = new TextBox(name("txt", "SephriothCardDesc"), 5, page);
+    f.cardDesc = new DescriptionBox(name("txt", "SephriothCardDesc"), 5, page);
 
     auto* details = new QHBoxLayout;
     details->setSpacing(14);
@@ -412,7 +374,7 @@ frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
 
 void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
     lblPathName = Heading(QStringLiteral("lblPathName"), page);
-    txtPathDecs = new TextBox(QStringLiteral("txtPathDecs"), 6, page);
+    txtPathDecs = new DescriptionBox(QStringLiteral("txtPathDecs"), 6, page);
     txtPathDecs->setAccessibleName(QStringLiteral("Path description"));
 
     auto* attributes = new AttributeGrid;
@@ -433,7 +395,7 @@ void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
 
     lblPathsCardName = ValueLabel(QStringLiteral("lblPathsCardName"), page);
     picPathsCard = CardPicture(QStringLiteral("picPathsCard"), page);
-    txtAboutYourPathsCards = new TextBox(QStringLiteral("txtAboutYourPathsCards"), 8, page);
+    txtAboutYourPathsCards = new DescriptionBox(QStringLiteral("txtAboutYourPathsCards"), 8, page);
 
     auto* details = new QHBoxLayout;
     details->setSpacing(14);
@@ -512,8 +474,8 @@ void frmKabbalahTarotDisplay::ShowTarotReading(const ReadingInput& input,
     const auto showSphere = [](const SphereFields& f, const tree::Sephirah& sphere) {
         AttributeGrid::SetValue(f.head, sphere.SphereName);
         AttributeGrid::SetValue(f.sphereSign, sphere.SphereName);
-        ShowText(f.desc, sphere.SphereDesc);
-        ShowText(f.angelDesc, sphere.AngelDesc);
+        f.desc->SetText(sphere.SphereDesc);
+        f.angelDesc->SetText(sphere.AngelDesc);
         AttributeGrid::SetValue(f.position, sphere.PositionInTreeOfLife);
         AttributeGrid::SetValue(f.planetaryRuler, sphere.PlanetaryRuler);
         AttributeGrid::SetValue(f.archangel, sphere.Archangel);
@@ -528,7 +490,7 @@ void frmKabbalahTarotDisplay::ShowTarotReading(const ReadingInput& input,
 
     const tree::TreePath& path = *reading.path;
     AttributeGrid::SetValue(lblPathName, path.PathName);
-    ShowText(txtPathDecs, path.PathDesc);
+    txtPathDecs->SetText(path.PathDesc);
     AttributeGrid::SetValue(lblHebrewLetter, path.HebrewLetter);
     AttributeGrid::SetValue(lblLocation, path.Location);
     AttributeGrid::SetValue(lblCorrespondingPlanet, path.CorrespondingPlanet);

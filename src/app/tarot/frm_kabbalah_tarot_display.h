@@ -3,6 +3,7 @@
 // Tree of Life with the reading's spheres and path lit and the path's card named on it; on
 // the right three tab pages: the two spheres with their card groups, the path with its card,
 // and the sun sign with the description of the sphere under the mouse.
+#include "app/common/description_box.h"
 #include "app/common/result_window.h"
 #include "common/reading_input.h"
 #include "tarot/tarot.h"
@@ -45,8 +46,8 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     // The fields of one sphere on the first page.
     struct SphereFields {
         QLabel* head;
-        QPlainTextEdit* desc;
-        QPlainTextEdit* angelDesc;
+        DescriptionBox* desc;
+        DescriptionBox* angelDesc;
         QLabel* sphereSign;
         QLabel* position;
         QLabel* keyword;
@@ -58,7 +59,7 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
         QLabel* metal;
         QLabel* cardName;
         QLabel* cardPicture;
-        QPlainTextEdit* cardDesc;
+        DescriptionBox* cardDesc;
     };
 
     TreeOfLifeDiagram* picTreeOfLife;
@@ -69,7 +70,7 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     SphereFields two;
     // Page 2.
     QLabel* lblPathName;
-    QPlainTextEdit* txtPathDecs;
+    DescriptionBox* txtPathDecs;
     QLabel* lblHebrewLetter;
     QLabel* lblLocation;
     QLabel* lblYetsiraticAttribution;
@@ -78,7 +79,7 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     QLabel* lblElement;
     QLabel* lblPathsCardName;
     QLabel* picPathsCard;
-    QPlainTextEdit* txtAboutYourPathsCards;
+    DescriptionBox* txtAboutYourPathsCards;
     // Page 3.
     QLabel* lblSphereName;
     QLabel* lblSphereDesc;

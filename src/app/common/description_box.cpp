@@ -1,0 +1,42 @@
+#include "app/common/description_box.h"
+
+#include "platform/qtcore/text.h"
+
+namespace sefirune::app {
+
+DescriptionBox::DescriptionBox(const QString& objectName, int lines, QWidget* parent)
+    : QPlainTextEdit(parent) {
+    setObjectName(objectName);
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (lines > 0) {
+        const int margins =
+            2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 2;
+        setFixedHeight(lines * fontMetrics().lineSpacing() + margins);
+    }
+}
+
+void DescriptionBox::SetText(const QString& text) {
+    setAccessibleDescription(text);
+    if (isVisible()) {
+        pending_.reset();
+        setPlainText(text);
+    } else {
+        pending_ = text;
+    }
+}
+
+void DescriptionBox::SetText(std::string_view text) {
+    SetText(ToQString(text));
+}
+
+void DescriptionBox::showEvent(QShowEvent* event) {
+    if (pending_) {
+        setPlainText(*pending_);
+        pending_.reset();
+    }
+    QPlainTextEdit::showEvent(event);
+}
+
+}  // namespace sefirune::app
