@@ -74,9 +74,7 @@ frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
 }
 
 void frmKabbalahAstrologyMain::Load() {
-    const QPointer<frmKabbalahAstrologyMain> self(this);
-    UpdateReminder(Platform(), this);
-    if (!self) return;
+    if (!RunUpdateReminder()) return;
     PlaceOnLoad();
     FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
 }

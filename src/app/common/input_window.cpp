@@ -13,6 +13,7 @@
 #include "app/common/date_lists.h"
 #include "app/common/name_box.h"
 #include "app/common/report_window.h"
+#include "app/common/web_links.h"
 #include "common/calendar.h"
 #include "common/saved_reading.h"
 #include "platform/qtcore/saved_reading_file.h"
@@ -135,6 +136,12 @@ QHBoxLayout* InputWindow::ButtonRow(std::initializer_list<QWidget*> buttons) {
     for (QWidget* button : buttons) row->addWidget(button);
     row->addStretch();
     return row;
+}
+
+bool InputWindow::RunUpdateReminder() {
+    const QPointer<InputWindow> self(this);
+    UpdateReminder(Platform(), this);
+    return !self.isNull();
 }
 
 bool InputWindow::Accepts(const Validation& check) {

@@ -63,6 +63,10 @@ class InputWindow : public ReadingWindow {
     // The action buttons side by side, centred.
     static QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 
+    // The update reminder, owned by this window; false when the window went while the
+    // question was open.
+    bool RunUpdateReminder();
+
     // True when the check passed; otherwise shows its message and moves the focus as it
     // says, and returns false (also when the window went while the message was open).
     bool Accepts(const Validation& check);

@@ -110,9 +110,7 @@ frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
 }
 
 void frmKabbalahNumerologyMain::Load() {
-    const QPointer<frmKabbalahNumerologyMain> self(this);
-    UpdateReminder(Platform(), this);
-    if (!self) return;
+    if (!RunUpdateReminder()) return;
     PlaceOnLoad();
     FillDateLists(cmbDate, cmbMonth, cmbYear, kLastNumerologyYear);
     FillNumberList(cboMHH, 0, 23);

@@ -67,10 +67,8 @@ frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
 }
 
 void frmKabbalahTarotMain::Load() {
-    const QPointer<frmKabbalahTarotMain> self(this);
     PlaceOnLoad();
-    UpdateReminder(Platform(), this);
-    if (!self) return;
+    if (!RunUpdateReminder()) return;
     FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
 }
 
