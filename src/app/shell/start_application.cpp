@@ -1,12 +1,21 @@
 #include "app/shell/start_application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "app/common/web_links.h"
+#include "app/pictures/pictures.h"
 #include "app/shell/frm_mdi.h"
 #include "platform/platform.h"
 
 namespace sefirune::app {
+
+void IdentifyApplication(const QString& desktopFileName) {
+    QApplication::setApplicationName(QLatin1String(platform::kApplicationName));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane Sefirune"));
+    QApplication::setOrganizationName(QStringLiteral("Harlowen"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    QGuiApplication::setDesktopFileName(desktopFileName);
+}
 
 std::unique_ptr<frmMDI> StartApplication(platform::Platform& platform) {
     if (platform.IsAnotherInstanceRunning()) {
