@@ -117,17 +117,17 @@ QString IndexedName(const char* name, int index) {
 }
 
 // The start panel's backdrop, stretched over the whole panel as it is painted (only the
-// exposed part is drawn, and no stretched copy is kept).
+// exposed part is drawn, and no stretched copy is kept). It is decoded for the panel's first
+// paint and let go while the panel is hidden behind the reading windows.
 class StartPanel final : public QWidget {
-  public:
-    StartPanel() : backdrop_(UiPixmap(UiPicture::StartBackground)) {}
-
   protected:
     void paintEvent(QPaintEvent*) override {
+        if (backdrop_.isNull()) backdrop_ = UiPixmap(UiPicture::StartBackground);
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), backdrop_);
     }
+    void hideEvent(QHideEvent*) override { backdrop_ = QPixmap(); }
 
   private:
     QPixmap backdrop_;
@@ -138,7 +138,7 @@ class StartPanel final : public QWidget {
 frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(SuiteCaption());
-    setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
+    setFont(CaptionFont(font().pointSize()));
 
     mdiArea = new QMdiArea;
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -185,12 +185,11 @@ void frmMDI::CreateStartPanel() {
 
     Picture6 = new LinkLabel(QStringLiteral("Picture6"), QStringLiteral("Harlowen"), WebPage::Home,
                              platform_, picMain);
-    Picture6->setPixmap(UiPixmap(UiPicture::StartPicture6));
     Picture6->setWordWrap(false);
 
+    // The two pictures are decoded once the layout has shown that they have room.
     picTree = new QLabel(picMain);
     picTree->setObjectName(QStringLiteral("picTree"));
-    picTree->setPixmap(UiPixmap(UiPicture::StartTree));
     picTree->setAccessibleName(QStringLiteral("Tree of Life"));
 
     for (int i = 0; i < 8; ++i) {
@@ -298,7 +297,7 @@ void frmMDI::LayOutStartPanel() {
     // The badge stands left of the heading and the introduction. It keeps its place when the
     // heading clears it and the introduction, narrowed to clear it too, stays readable;
     // otherwise it goes.
-    Picture6->adjustSize();
+    Picture6->resize(UiPictureSize(UiPicture::StartPicture6));
     Picture6->move(kPictureMargin, top);
     QLabel* heading = lblCaption[0];
     heading->adjustSize();
@@ -345,11 +344,13 @@ void frmMDI::LayOutStartPanel() {
     QList<QWidget*> placed = {lblHarlowenBanner, picButtonContainer, cmdMdiExit, Label7};
     for (QLabel* label : lblCaption) placed << label;
     Picture6->setVisible(badgeFits && ClearOf(Picture6, placed));
-    picTree->adjustSize();
+    picTree->resize(UiPictureSize(UiPicture::StartTree));
     picTree->move(kPictureMargin, Picture6->isHidden()
                                       ? Picture6->y()
                                       : Picture6->y() + Picture6->height() + kPictureMargin);
     picTree->setVisible(ClearOf(picTree, placed));
+    if (!Picture6->isHidden()) Picture6->setPixmap(UiPixmap(UiPicture::StartPicture6));
+    if (!picTree->isHidden()) picTree->setPixmap(UiPixmap(UiPicture::StartTree));
 }
 
 void frmMDI::SetInputWindowFactory(Reading reading, InputWindowFactory factory) {
