@@ -38,10 +38,17 @@ QString Resource(const QString& file) {
 
 // Decodes a picture for the one control that shows it. QPixmap(fileName) would also keep a
 // copy in the process-wide pixmap cache, where it would outlive its window.
-QPixmap Decoded(const QString& resource) {
+QPixmap Decoded(const QString& resource, int quality = -1) {
     if (resource.isEmpty()) return {};
-    return QPixmap::fromImage(QImageReader(resource).read());
+    QImageReader reader(resource);
+    reader.setQuality(quality);
+    return QPixmap::fromImage(reader.read());
 }
+
+// Below 50 the JPEG reader takes its fast path (a faster inverse transform, plain chroma
+// upsampling). The start panel's backdrop is stretched and smoothed over the panel, under
+// which the differences vanish; it is decoded on every start.
+constexpr int kFastJpegQuality = 49;
 
 // The application icon's pictures, each decoded the first time a size it serves is asked for.
 // The window system may ask for one size (a title bar), or none at all; the desktop takes the
@@ -199,7 +206,8 @@ QString UiPictureResource(UiPicture picture) {
 }
 
 QPixmap UiPixmap(UiPicture picture) {
-    return Decoded(UiPictureResource(picture));
+    return Decoded(UiPictureResource(picture),
+                   picture == UiPicture::StartBackground ? kFastJpegQuality : -1);
 }
 
 QSize UiPictureSize(UiPicture picture) {
