@@ -38,11 +38,15 @@ QString Resource(const QString& file) {
 
 // Decodes a picture for the one control that shows it. QPixmap(fileName) would also keep a
 // copy in the process-wide pixmap cache, where it would outlive its window.
-QPixmap Decoded(const QString& resource, int quality = -1) {
+QImage DecodedImage(const QString& resource, int quality = -1) {
     if (resource.isEmpty()) return {};
     QImageReader reader(resource);
     reader.setQuality(quality);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap Decoded(const QString& resource, int quality = -1) {
+    return QPixmap::fromImage(DecodedImage(resource, quality));
 }
 
 // Below 50 the JPEG reader takes its fast path (a faster inverse transform, plain chroma
@@ -205,9 +209,13 @@ QString UiPictureResource(UiPicture picture) {
     return file ? Resource(QString::fromLatin1(file)) : QString();
 }
 
+QImage UiImage(UiPicture picture) {
+    return DecodedImage(UiPictureResource(picture),
+                        picture == UiPicture::StartBackground ? kFastJpegQuality : -1);
+}
+
 QPixmap UiPixmap(UiPicture picture) {
-    return Decoded(UiPictureResource(picture),
-                   picture == UiPicture::StartBackground ? kFastJpegQuality : -1);
+    return QPixmap::fromImage(UiImage(picture));
 }
 
 QSize UiPictureSize(UiPicture picture) {

@@ -5,6 +5,7 @@
 // and keys do not.
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -42,6 +43,8 @@ enum class UiPicture {
 };
 QString UiPictureResource(UiPicture picture);
 QPixmap UiPixmap(UiPicture picture);
+// The same as an image; unlike a pixmap, it may be decoded on any thread.
+QImage UiImage(UiPicture picture);
 // The picture's size, read from its header without decoding it.
 QSize UiPictureSize(UiPicture picture);
 

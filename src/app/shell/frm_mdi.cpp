@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <algorithm>
+#include <future>
 
 #include "app/about/frm_about.h"
 #include "app/common/controls.h"
@@ -117,20 +118,33 @@ QString IndexedName(const char* name, int index) {
 }
 
 // The start panel's backdrop, stretched over the whole panel as it is painted (only the
-// exposed part is drawn, and no stretched copy is kept). It is decoded for the panel's first
-// paint and let go while the panel is hidden behind the reading windows.
+// exposed part is drawn, and no stretched copy is kept). Its decoding starts on a worker thread
+// as the panel is made, alongside the laying out of the texts, and is collected at the first
+// paint; the picture is let go while the panel is hidden behind the reading windows.
 class StartPanel final : public QWidget {
+  public:
+    StartPanel()
+        : decoding_(std::async(std::launch::async,
+                               [] { return UiImage(UiPicture::StartBackground); })) {}
+
   protected:
     void paintEvent(QPaintEvent*) override {
-        if (backdrop_.isNull()) backdrop_ = UiPixmap(UiPicture::StartBackground);
+        if (backdrop_.isNull()) {
+            backdrop_ = decoding_.valid() ? decoding_.get() : UiImage(UiPicture::StartBackground);
+        }
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), backdrop_);
+        painter.drawImage(rect(), backdrop_);
     }
-    void hideEvent(QHideEvent*) override { backdrop_ = QPixmap(); }
+    void hideEvent(QHideEvent*) override {
+        if (decoding_.valid()) decoding_.wait();
+        decoding_ = {};
+        backdrop_ = QImage();
+    }
 
   private:
-    QPixmap backdrop_;
+    std::future<QImage> decoding_;
+    QImage backdrop_;
 };
 
 }  // namespace
