@@ -25,7 +25,7 @@ QLabel* TextLabel(const char* objectName, const QString& text, QWidget* parent) 
 frmAbout::frmAbout(platform::Platform& platform, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(SuiteCaption());
-    setFont(CaptionFont(font().pointSize()));
+    setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
     setModal(true);
 
     auto* picIcon = new QLabel(this);

@@ -1,6 +1,5 @@
 #include "app/common/controls.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 
 #include "common/version.h"
@@ -10,14 +9,6 @@ namespace sefirune::app {
 
 QString SuiteCaption() {
     return QStringLiteral("Zorvane Sefirune v") + ToQString(kSuiteVersion);
-}
-
-QFont CaptionFont(int pointSize) {
-    static const bool installed = QFontDatabase::hasFamily(QLatin1String(kCaptionFontFamily));
-    if (installed) return QFont(QLatin1String(kCaptionFontFamily), pointSize);
-    QFont font;
-    font.setPointSize(pointSize);
-    return font;
 }
 
 QString WithoutAccessKey(const QString& caption) {

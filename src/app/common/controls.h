@@ -1,7 +1,6 @@
 #pragma once
 // Naming helpers that give every control the name its window's definition uses, and the
 // caption a screen reader announces.
-#include <QFont>
 #include <QString>
 
 class QLabel;
@@ -15,11 +14,6 @@ QString SuiteCaption();
 
 // The font family of every caption in the suite.
 inline constexpr char kCaptionFontFamily[] = "Verdana";
-
-// The caption font at a size: kCaptionFontFamily where it is installed, otherwise the
-// desktop's own font. Asking for a family the machine lacks would make every window that
-// shows text search all installed fonts for a stand-in, and land on the desktop's font anyway.
-QFont CaptionFont(int pointSize);
 
 // A caption as a screen reader speaks it: "E&xit" -> "Exit", "&&" -> "&".
 QString WithoutAccessKey(const QString& caption);

@@ -24,7 +24,7 @@ ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role ro
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(CaptionFont(font().pointSize()));
+    setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
 }
 
 void ReadingWindow::PlaceOnLoad() {

@@ -152,7 +152,7 @@ class StartPanel final : public QWidget {
 frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(SuiteCaption());
-    setFont(CaptionFont(font().pointSize()));
+    setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
 
     mdiArea = new QMdiArea;
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
