@@ -2,18 +2,13 @@
 // only gives them the real platform and runs the event loop.
 #include <QApplication>
 
-#include "app/pictures/pictures.h"
 #include "app/shell/frm_mdi.h"
 #include "app/shell/start_application.h"
 #include "platform/qt_platform.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QLatin1String(sefirune::platform::kApplicationName));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane Sefirune"));
-    QApplication::setOrganizationName(QStringLiteral("Harlowen"));
-    QApplication::setWindowIcon(sefirune::app::ApplicationIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral(SEFIRUNE_APP_ID));
+    sefirune::app::IdentifyApplication(QStringLiteral(SEFIRUNE_APP_ID));
 
     sefirune::platform::QtPlatform platform;
     const auto mainWindow = sefirune::app::StartApplication(platform);

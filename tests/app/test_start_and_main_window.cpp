@@ -111,6 +111,23 @@ class StartAndMainWindowTest : public QObject {
         QCOMPARE(platform.settings.size(), std::size_t{1});  // the reminder's first date
     }
 
+    void identityNamesTheProgramAndTheIconFollowsTheFirstFrame() {
+        app::IdentifyApplication(QStringLiteral("example.harlowen.ZorvaneSefirune"));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("zorvane-sefirune"));
+        QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Zorvane Sefirune"));
+        QCOMPARE(QApplication::organizationName(), QStringLiteral("Harlowen"));
+        QCOMPARE(QGuiApplication::desktopFileName(),
+                 QStringLiteral("example.harlowen.ZorvaneSefirune"));
+        FakePlatform platform;
+        const auto mainWindow = app::StartApplication(platform);
+        QVERIFY(mainWindow);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        QTRY_VERIFY(!mainWindow->windowIcon().isNull());
+        const QList<QSize> sizes = mainWindow->windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(32, 32)));
+        QVERIFY(sizes.contains(QSize(256, 256)));
+    }
+
     void reminderFinishesBeforeTheMainWindowShows() {
         FakePlatform platform;
         const QByteArray name =

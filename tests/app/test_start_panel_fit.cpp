@@ -105,6 +105,11 @@ class StartPanelFitTest : public QObject {
         frmMDI mdi(platform);
         QCOMPARE(!mdi.Picture6->isHidden(), badge);
         QCOMPARE(!mdi.picTree->isHidden(), tree);
+        // A picture that gives way is never decoded; one that stays shows at its full size.
+        QCOMPARE(!mdi.Picture6->pixmap().isNull(), badge);
+        QCOMPARE(!mdi.picTree->pixmap().isNull(), tree);
+        if (badge) QCOMPARE(mdi.Picture6->size(), mdi.Picture6->pixmap().size());
+        if (tree) QCOMPARE(mdi.picTree->size(), mdi.picTree->pixmap().size());
     }
 
     // Exit keeps its margin from the right edge of the screen wherever it goes; below the

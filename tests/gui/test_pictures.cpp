@@ -203,6 +203,27 @@ TEST(ApplicationIcon, OffersTheAboutAndDesktopSizes) {
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
 }
 
+TEST(ApplicationIcon, ServesEverySizeFromTheNearestLargerPicture) {
+    const QIcon icon = app::ApplicationIcon();
+    const struct {
+        QSize asked;
+        QSize served;
+    } cases[] = {
+        {QSize(16, 16), QSize(16, 16)},     {QSize(32, 32), QSize(32, 32)},
+        {QSize(48, 48), QSize(48, 48)},     {QSize(64, 64), QSize(64, 64)},
+        {QSize(256, 256), QSize(256, 256)}, {QSize(512, 512), QSize(256, 256)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked.width());
+        EXPECT_EQ(icon.actualSize(c.asked), c.served);
+        const QPixmap pixmap = icon.pixmap(c.asked);
+        EXPECT_EQ(pixmap.size(), c.served);
+        // Not a blank square: the drawing is there at every size.
+        EXPECT_GT(qAlpha(pixmap.toImage().pixel(c.served.width() / 2, c.served.height() / 2)), 0);
+    }
+    EXPECT_FALSE(icon.pixmap(QSize(32, 32), QIcon::Disabled).isNull());
+}
+
 TEST(ApplicationIcon, ScalableDrawingIsAnSvgDocument) {
     QFile file(app::ApplicationIconSvgResource());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,5 +1,8 @@
 #include "app/pictures/pictures.h"
 
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
 #include <string_view>
 
 #include "app/pictures/picture_files.h"
@@ -32,6 +35,82 @@ bool InRange(PictureList list, int position) {
 QString Resource(const QString& file) {
     return QStringLiteral(":/") + file;
 }
+
+// Decodes a picture for the one control that shows it. QPixmap(fileName) would also keep a
+// copy in the process-wide pixmap cache, where it would outlive its window.
+QImage DecodedImage(const QString& resource, int quality = -1) {
+    if (resource.isEmpty()) return {};
+    QImageReader reader(resource);
+    reader.setQuality(quality);
+    return reader.read();
+}
+
+QPixmap Decoded(const QString& resource, int quality = -1) {
+    return QPixmap::fromImage(DecodedImage(resource, quality));
+}
+
+// Below 50 the JPEG reader takes its fast path (a faster inverse transform, plain chroma
+// upsampling). The start panel's backdrop is stretched and smoothed over the panel, under
+// which the differences vanish; it is decoded on every start.
+constexpr int kFastJpegQuality = 49;
+
+// The application icon's pictures, each decoded the first time a size it serves is asked for.
+// The window system may ask for one size (a title bar), or none at all; the desktop takes the
+// large sizes from the installed icon theme.
+class PictureIconEngine final : public QIconEngine {
+  public:
+    struct Picture {
+        QSize size;
+        QString resource;
+        QIcon decoded;  // null until first asked for
+    };
+
+    explicit PictureIconEngine(QList<Picture> pictures) : pictures_(std::move(pictures)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return IconFor(size).pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        IconFor(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize actual = PictureFor(size).size;
+        if (actual.width() > size.width() || actual.height() > size.height()) {
+            actual.scale(size, Qt::KeepAspectRatio);
+        }
+        return actual;
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes;
+        if (mode != QIcon::Normal || state != QIcon::Off) return sizes;
+        for (const Picture& picture : pictures_) sizes << picture.size;
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new PictureIconEngine(pictures_); }
+    QString key() const override { return QStringLiteral("PictureIconEngine"); }
+    bool isNull() override { return pictures_.isEmpty(); }
+
+  private:
+    // The smallest picture at least as large as the size asked for, else the largest.
+    Picture& PictureFor(const QSize& size) {
+        Picture* best = &pictures_.last();
+        for (Picture& picture : pictures_) {
+            if (picture.size.width() >= size.width() && picture.size.height() >= size.height() &&
+                picture.size.width() < best->size.width()) {
+                best = &picture;
+            }
+        }
+        return *best;
+    }
+    const QIcon& IconFor(const QSize& size) {
+        Picture& picture = PictureFor(size);
+        if (picture.decoded.isNull()) picture.decoded.addPixmap(Decoded(picture.resource));
+        return picture.decoded;
+    }
+
+    QList<Picture> pictures_;  // from the smallest to the largest
+};
 
 }  // namespace
 
@@ -80,8 +159,7 @@ QString PictureResource(PictureList list, int position) {
 }
 
 QPixmap Picture(PictureList list, int position) {
-    const QString resource = PictureResource(list, position);
-    return resource.isEmpty() ? QPixmap() : QPixmap(resource);
+    return Decoded(PictureResource(list, position));
 }
 
 QString UiPictureResource(UiPicture picture) {
@@ -131,9 +209,17 @@ QString UiPictureResource(UiPicture picture) {
     return file ? Resource(QString::fromLatin1(file)) : QString();
 }
 
+QImage UiImage(UiPicture picture) {
+    return DecodedImage(UiPictureResource(picture),
+                        picture == UiPicture::StartBackground ? kFastJpegQuality : -1);
+}
+
 QPixmap UiPixmap(UiPicture picture) {
-    const QString resource = UiPictureResource(picture);
-    return resource.isEmpty() ? QPixmap() : QPixmap(resource);
+    return QPixmap::fromImage(UiImage(picture));
+}
+
+QSize UiPictureSize(UiPicture picture) {
+    return QImageReader(UiPictureResource(picture)).size();
 }
 
 QPoint PointingHandHotSpot() {
@@ -141,15 +227,17 @@ QPoint PointingHandHotSpot() {
 }
 
 QCursor PointingHandCursor() {
+    // Every link and caption of the suite shows this pointer: the pixmap cache decodes it once.
     const QPoint hotSpot = PointingHandHotSpot();
-    return QCursor(UiPixmap(UiPicture::PointingHand), hotSpot.x(), hotSpot.y());
+    return QCursor(QPixmap(UiPictureResource(UiPicture::PointingHand)), hotSpot.x(), hotSpot.y());
 }
 
 QIcon ApplicationIcon() {
-    QIcon icon;
-    for (const UiPicture size : {UiPicture::Icon32, UiPicture::Icon48, UiPicture::Icon256})
-        icon.addFile(UiPictureResource(size));
-    return icon;
+    QList<PictureIconEngine::Picture> pictures;
+    for (const UiPicture size : {UiPicture::Icon32, UiPicture::Icon48, UiPicture::Icon256}) {
+        pictures.append({UiPictureSize(size), UiPictureResource(size), {}});
+    }
+    return QIcon(new PictureIconEngine(std::move(pictures)));
 }
 
 QString ApplicationIconSvgResource() {

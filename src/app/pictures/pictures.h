@@ -5,6 +5,7 @@
 // and keys do not.
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -20,7 +21,8 @@ int PictureCount(PictureList list);  // 12, 11, 11, 12
 QString PictureKey(PictureList list, int position);
 // The picture's resource path (":/..."); empty outside 1..PictureCount.
 QString PictureResource(PictureList list, int position);
-// The picture itself; a null pixmap outside 1..PictureCount.
+// The picture itself, decoded for the caller alone (nothing keeps a copy once the caller lets
+// it go); a null pixmap outside 1..PictureCount.
 QPixmap Picture(PictureList list, int position);
 
 // The interface pictures.
@@ -41,12 +43,17 @@ enum class UiPicture {
 };
 QString UiPictureResource(UiPicture picture);
 QPixmap UiPixmap(UiPicture picture);
+// The same as an image; unlike a pixmap, it may be decoded on any thread.
+QImage UiImage(UiPicture picture);
+// The picture's size, read from its header without decoding it.
+QSize UiPictureSize(UiPicture picture);
 
 // The pointing hand as the mouse pointer, its hot spot at the tip of the index finger.
 QPoint PointingHandHotSpot();
 QCursor PointingHandCursor();
 
-// The application icon in all its sizes, and the scalable drawing of it.
+// The application icon in all its sizes, each decoded only when first asked for, and the
+// scalable drawing of it.
 QIcon ApplicationIcon();
 QString ApplicationIconSvgResource();
 

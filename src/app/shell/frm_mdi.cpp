@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <algorithm>
+#include <future>
 
 #include "app/about/frm_about.h"
 #include "app/common/controls.h"
@@ -117,20 +118,33 @@ QString IndexedName(const char* name, int index) {
 }
 
 // The start panel's backdrop, stretched over the whole panel as it is painted (only the
-// exposed part is drawn, and no stretched copy is kept).
+// exposed part is drawn, and no stretched copy is kept). Its decoding starts on a worker thread
+// as the panel is made, alongside the laying out of the texts, and is collected at the first
+// paint; the picture is let go while the panel is hidden behind the reading windows.
 class StartPanel final : public QWidget {
   public:
-    StartPanel() : backdrop_(UiPixmap(UiPicture::StartBackground)) {}
+    StartPanel()
+        : decoding_(std::async(std::launch::async,
+                               [] { return UiImage(UiPicture::StartBackground); })) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        if (backdrop_.isNull()) {
+            backdrop_ = decoding_.valid() ? decoding_.get() : UiImage(UiPicture::StartBackground);
+        }
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), backdrop_);
+        painter.drawImage(rect(), backdrop_);
+    }
+    void hideEvent(QHideEvent*) override {
+        if (decoding_.valid()) decoding_.wait();
+        decoding_ = {};
+        backdrop_ = QImage();
     }
 
   private:
-    QPixmap backdrop_;
+    std::future<QImage> decoding_;
+    QImage backdrop_;
 };
 
 }  // namespace
@@ -185,12 +199,11 @@ void frmMDI::CreateStartPanel() {
 
     Picture6 = new LinkLabel(QStringLiteral("Picture6"), QStringLiteral("Harlowen"), WebPage::Home,
                              platform_, picMain);
-    Picture6->setPixmap(UiPixmap(UiPicture::StartPicture6));
     Picture6->setWordWrap(false);
 
+    // The two pictures are decoded once the layout has shown that they have room.
     picTree = new QLabel(picMain);
     picTree->setObjectName(QStringLiteral("picTree"));
-    picTree->setPixmap(UiPixmap(UiPicture::StartTree));
     picTree->setAccessibleName(QStringLiteral("Tree of Life"));
 
     for (int i = 0; i < 8; ++i) {
@@ -298,7 +311,7 @@ void frmMDI::LayOutStartPanel() {
     // The badge stands left of the heading and the introduction. It keeps its place when the
     // heading clears it and the introduction, narrowed to clear it too, stays readable;
     // otherwise it goes.
-    Picture6->adjustSize();
+    Picture6->resize(UiPictureSize(UiPicture::StartPicture6));
     Picture6->move(kPictureMargin, top);
     QLabel* heading = lblCaption[0];
     heading->adjustSize();
@@ -345,11 +358,13 @@ void frmMDI::LayOutStartPanel() {
     QList<QWidget*> placed = {lblHarlowenBanner, picButtonContainer, cmdMdiExit, Label7};
     for (QLabel* label : lblCaption) placed << label;
     Picture6->setVisible(badgeFits && ClearOf(Picture6, placed));
-    picTree->adjustSize();
+    picTree->resize(UiPictureSize(UiPicture::StartTree));
     picTree->move(kPictureMargin, Picture6->isHidden()
                                       ? Picture6->y()
                                       : Picture6->y() + Picture6->height() + kPictureMargin);
     picTree->setVisible(ClearOf(picTree, placed));
+    if (!Picture6->isHidden()) Picture6->setPixmap(UiPixmap(UiPicture::StartPicture6));
+    if (!picTree->isHidden()) picTree->setPixmap(UiPixmap(UiPicture::StartTree));
 }
 
 void frmMDI::SetInputWindowFactory(Reading reading, InputWindowFactory factory) {

@@ -1,12 +1,47 @@
 #include "app/shell/start_application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/common/web_links.h"
+#include "app/pictures/pictures.h"
 #include "app/shell/frm_mdi.h"
 #include "platform/platform.h"
 
 namespace sefirune::app {
+
+namespace {
+
+// Gives the application its window icon once the first window has been painted. Where the
+// window system takes the icon with the window (X11), every size of it is decoded as the
+// window is made; that work need not stand between the user and the first frame.
+class WindowIconAfterFirstFrame final : public QObject {
+  public:
+    WindowIconAfterFirstFrame() : QObject(qApp) { qApp->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            qApp->removeEventFilter(this);
+            // Queued: the window paints its frame while this event is delivered.
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void IdentifyApplication(const QString& desktopFileName) {
+    QApplication::setApplicationName(QLatin1String(platform::kApplicationName));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane Sefirune"));
+    QApplication::setOrganizationName(QStringLiteral("Harlowen"));
+    QGuiApplication::setDesktopFileName(desktopFileName);
+    new WindowIconAfterFirstFrame;  // goes once it has set the icon
+}
 
 std::unique_ptr<frmMDI> StartApplication(platform::Platform& platform) {
     if (platform.IsAnotherInstanceRunning()) {

@@ -3,6 +3,8 @@
 // main window, and the one way out.
 #include <memory>
 
+class QString;
+
 namespace sefirune::platform {
 class Platform;
 }
@@ -13,6 +15,11 @@ class frmMDI;
 
 // Message of a second start while the suite already runs.
 inline constexpr char kAlreadyRunningMessage[] = "Application is already running";
+
+// Gives the application its names and the desktop file name the desktop matches its windows
+// by, and its window icon as soon as the first window has been painted. Runs once, after the
+// QApplication is made and before StartApplication.
+void IdentifyApplication(const QString& desktopFileName);
 
 // Runs before any window is visible. When another instance runs: says so, ends, and returns
 // null. Otherwise runs the update reminder, then shows the main window and returns it.
