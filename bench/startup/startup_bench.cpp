@@ -26,11 +26,15 @@
 #include <memory>
 #include <vector>
 
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
 #include "app/shell/frm_mdi.h"
 #include "app/shell/start_application.h"
+#include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "platform/fake/fake_platform.h"
 
 namespace {
@@ -73,8 +77,8 @@ W* Loaded(const app::frmMDI& mdi) {
     return qobject_cast<W*>(mdi.LoadedWindow(QLatin1String(W::kFormName)));
 }
 
-// Every reading window the suite has, each built and painted: numerology's input, result
-// and report windows, then the runes' input and result windows.
+// Every reading window the suite has, each built and painted: the input, result and report
+// windows of numerology, astrology and tarot, then the runes' input and result windows.
 void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
     const auto settle = [&watch] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -88,6 +92,24 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
     numerology->GetInterpretation();
     settle();
     Loaded<app::frmKabbalahNumerologyDisplay>(mdi)->Print();
+    settle();
+
+    mdi.OpenReading(app::Reading::Astrology);
+    auto* astrology = Loaded<app::frmKabbalahAstrologyMain>(mdi);
+    astrology->txtName->setText(QStringLiteral("JOHN"));
+    settle();
+    astrology->GetReading();
+    settle();
+    Loaded<app::frmKabbalahAstrologyDisplay>(mdi)->Print();
+    settle();
+
+    mdi.OpenReading(app::Reading::Tarot);
+    auto* tarot = Loaded<app::frmKabbalahTarotMain>(mdi);
+    tarot->txtName->setText(QStringLiteral("JOHN"));
+    settle();
+    tarot->ProceedToTarotReading();
+    settle();
+    Loaded<app::frmKabbalahTarotDisplay>(mdi)->Print();
     settle();
 
     mdi.OpenReading(app::Reading::Runes);
