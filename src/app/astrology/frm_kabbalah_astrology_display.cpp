@@ -17,6 +17,7 @@
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 #include "app/common/controls.h"
 #include "app/common/description_box.h"
+#include "app/common/sphere_fields.h"
 #include "app/common/geometry.h"
 #include "app/common/tree_of_life_diagram.h"
 #include "app/pictures/pictures.h"
@@ -161,14 +162,11 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     cmdMdiExit = Button("cmdMdiExit", QStringLiteral("&Exit"), banded, [this] { Unload(); });
     for (QPushButton* button : {cmdBack, cmdPrint, cmdMdiExit}) AddBottomButton(button);
 
-    const QList<QAction*> file =
-        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), [this] { Print(); }},
-                  {"mnuFileBack", QStringLiteral("&Back"), [this] { Back(); }},
-                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
-                 UpdateItemCaption::AccessKeyU);
-    mnuFilePrint = file[0];
-    mnuFileBack = file[1];
-    mnuFileExit = file[2];
+    const ReportingFileMenu file =
+        SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyU);
+    mnuFilePrint = file.print;
+    mnuFileBack = file.back;
+    mnuFileExit = file.exit;
 
     connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this,
             &frmKabbalahAstrologyDisplay::ShowHoveredSphere);
@@ -425,18 +423,11 @@ void frmKabbalahAstrologyDisplay::ShowAstrologyReading(tree::SunSign sign,
     picTreeOfLife->MarkReading(sign);
 
     const auto fillSphere = [](const SphereSection& section, const tree::Sephirah& sphere) {
-        AttributeGrid::SetValue(section.lblSphereHead, sphere.SphereName);
-        section.txtSphereDesc->SetText(sphere.SphereDesc);
-        section.txtAngelDesc->SetText(sphere.AngelDesc);
-        AttributeGrid::SetValue(section.lblSphereSign, sphere.SphereName);
-        AttributeGrid::SetValue(section.lblPositionInTreeOfLife, sphere.PositionInTreeOfLife);
-        AttributeGrid::SetValue(section.lblPlanetaryRuler, sphere.PlanetaryRuler);
-        AttributeGrid::SetValue(section.lblArchangel, sphere.Archangel);
-        AttributeGrid::SetValue(section.lblLuckyDay, sphere.LuckyDay);
-        AttributeGrid::SetValue(section.lblColor, sphere.SphereColor);
-        AttributeGrid::SetValue(section.lblWood, sphere.Wood);
-        AttributeGrid::SetValue(section.lblKeyword, sphere.Keyword);
-        AttributeGrid::SetValue(section.lblMetal, sphere.Metal);
+        ShowSphere({section.lblSphereHead, section.txtSphereDesc, section.txtAngelDesc,
+                    section.lblSphereSign, section.lblPositionInTreeOfLife,
+                    section.lblPlanetaryRuler, section.lblArchangel, section.lblLuckyDay,
+                    section.lblColor, section.lblWood, section.lblKeyword, section.lblMetal},
+                   sphere);
     };
     fillSphere(sphereOne, *reading.firstSphere);
     fillSphere(sphereTwo, *reading.secondSphere);

@@ -49,6 +49,17 @@ void AttributeGrid::SetValue(QLabel* value, std::string_view text) {
 ResultWindow::ResultWindow(ReadingHost& host, const QString& formName)
     : ReadingWindow(host, formName, Role::Result) {}
 
+ResultWindow::ReportingFileMenu ResultWindow::SetReportingMenus(std::function<void()> print,
+                                                                std::function<void()> back,
+                                                                UpdateItemCaption updateCaption) {
+    const QList<QAction*> file =
+        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), std::move(print)},
+                  {"mnuFileBack", QStringLiteral("&Back"), std::move(back)},
+                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
+                 updateCaption);
+    return {file[0], file[1], file[2]};
+}
+
 void ResultWindow::ReturnTo(ReadingWindow& input) {
     Host().ShowWindow(&input);
     Unload();

@@ -3,6 +3,7 @@
 // reading's attributes stand, and carries the two ways out that every result window has:
 // Back to the input window, and Print, which opens the reading's report window in its place.
 #include <QGridLayout>
+#include <functional>
 #include <string_view>
 
 #include "app/common/reading_window.h"
@@ -34,6 +35,16 @@ class ResultWindow : public ReadingWindow {
     ResultWindow(ReadingHost& host, const QString& formName);
 
   protected:
+    // The "&File" menu of a result window that has a report: "Print", "&Back" and "Exit"
+    // (mnuFilePrint, mnuFileBack, mnuFileExit), then the shared entries.
+    struct ReportingFileMenu {
+        QAction* print;
+        QAction* back;
+        QAction* exit;
+    };
+    ReportingFileMenu SetReportingMenus(std::function<void()> print, std::function<void()> back,
+                                        UpdateItemCaption updateCaption);
+
     // Back: the input window comes back, this window goes, and the start panel that its
     // unload has just brought up goes away again.
     void ReturnTo(ReadingWindow& input);

@@ -73,14 +73,11 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     content->addWidget(lblCaption);
     content->addLayout(boxes);
 
-    const QList<QAction*> file =
-        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), [this] { Print(); }},
-                  {"mnuFileBack", QStringLiteral("&Back"), [this] { Back(); }},
-                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
-                 UpdateItemCaption::AccessKeyC);
-    mnuFilePrint = file[0];
-    mnuFileBack = file[1];
-    mnuFileExit = file[2];
+    const ReportingFileMenu file =
+        SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyC);
+    mnuFilePrint = file.print;
+    mnuFileBack = file.back;
+    mnuFileExit = file.exit;
 
     // Wide enough for the whole tab strip in the font in use.
     form->setFixedWidth(std::max(form->width(), TScript->sizeHint().width() + 40));

@@ -252,14 +252,11 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     cmdMdiExit = Button("cmdMdiExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
     for (QPushButton* button : {cmdPrint, cmdBack, cmdMdiExit}) AddBottomButton(button);
 
-    const QList<QAction*> file =
-        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), [this] { Print(); }},
-                  {"mnuFileBack", QStringLiteral("&Back"), [this] { Back(); }},
-                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
-                 UpdateItemCaption::AccessKeyC);
-    mnuFilePrint = file[0];
-    mnuFileBack = file[1];
-    mnuFileExit = file[2];
+    const ReportingFileMenu file =
+        SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyC);
+    mnuFilePrint = file.print;
+    mnuFileBack = file.back;
+    mnuFileExit = file.exit;
 
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is in this window; the
     // main window would otherwise take them to switch between its child windows.
@@ -312,12 +309,12 @@ void frmKabbalahTarotDisplay::FillSpheresPage(QWidget* page) {
     layout->addStretch();
 }
 
-frmKabbalahTarotDisplay::SphereFields frmKabbalahTarotDisplay::SphereBlock(
+frmKabbalahTarotDisplay::SpherePage frmKabbalahTarotDisplay::SphereBlock(
     const QString& which, const QString& cardHeading, QWidget* page) {
     const auto name = [&which](const char* before, const char* after) {
         return QLatin1String(before) + which + QLatin1String(after);
     };
-    SphereFields f{};
+    SpherePage f{};
     f.head = Heading(name("lbl", "SphereHead"), page);
     f.desc = new DescriptionBox(name("txt", "SphereDesc"), 4, page);
     f.desc->setAccessibleName(QStringLiteral("Sphere description"));
@@ -471,22 +468,8 @@ void frmKabbalahTarotDisplay::ShowTarotReading(const ReadingInput& input,
     const tree::SunSign sign = reading.sign->sign;
     picTreeOfLife->MarkReading(sign);
 
-    const auto showSphere = [](const SphereFields& f, const tree::Sephirah& sphere) {
-        AttributeGrid::SetValue(f.head, sphere.SphereName);
-        AttributeGrid::SetValue(f.sphereSign, sphere.SphereName);
-        f.desc->SetText(sphere.SphereDesc);
-        f.angelDesc->SetText(sphere.AngelDesc);
-        AttributeGrid::SetValue(f.position, sphere.PositionInTreeOfLife);
-        AttributeGrid::SetValue(f.planetaryRuler, sphere.PlanetaryRuler);
-        AttributeGrid::SetValue(f.archangel, sphere.Archangel);
-        AttributeGrid::SetValue(f.luckyDay, sphere.LuckyDay);
-        AttributeGrid::SetValue(f.color, sphere.SphereColor);
-        AttributeGrid::SetValue(f.wood, sphere.Wood);
-        AttributeGrid::SetValue(f.keyword, sphere.Keyword);
-        AttributeGrid::SetValue(f.metal, sphere.Metal);
-    };
-    showSphere(one, *reading.firstSphere);
-    showSphere(two, *reading.secondSphere);
+    ShowSphere(one, *reading.firstSphere);
+    ShowSphere(two, *reading.secondSphere);
 
     const tree::TreePath& path = *reading.path;
     AttributeGrid::SetValue(lblPathName, path.PathName);

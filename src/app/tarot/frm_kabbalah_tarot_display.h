@@ -5,6 +5,7 @@
 // and the sun sign with the description of the sphere under the mouse.
 #include "app/common/description_box.h"
 #include "app/common/result_window.h"
+#include "app/common/sphere_fields.h"
 #include "common/reading_input.h"
 #include "tarot/tarot.h"
 
@@ -44,19 +45,8 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     const tarot::TarotReading& ShownReading() const { return reading_; }
 
     // The fields of one sphere on the first page.
-    struct SphereFields {
-        QLabel* head;
-        DescriptionBox* desc;
-        DescriptionBox* angelDesc;
-        QLabel* sphereSign;
-        QLabel* position;
-        QLabel* keyword;
-        QLabel* planetaryRuler;
-        QLabel* archangel;
-        QLabel* luckyDay;
-        QLabel* color;
-        QLabel* wood;
-        QLabel* metal;
+    // A sphere's fields with the card of its page.
+    struct SpherePage : SphereFields {
         QLabel* cardName;
         QLabel* cardPicture;
         DescriptionBox* cardDesc;
@@ -66,8 +56,8 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     QTabWidget* SSTab1;
     // Page 1: lblOneSphereHead, txtOneSphereDesc, ... lbSephirothSOneCardName,
     // PicOneSephirothsCard, txtOneSephriothCardDesc, and the same with "Two".
-    SphereFields one;
-    SphereFields two;
+    SpherePage one;
+    SpherePage two;
     // Page 2.
     QLabel* lblPathName;
     DescriptionBox* txtPathDecs;
@@ -101,7 +91,7 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     void FillSpheresPage(QWidget* page);
     void FillPathPage(QWidget* page);
     void FillSunSignPage(QWidget* page);
-    SphereFields SphereBlock(const QString& which, const QString& cardHeading, QWidget* parent);
+    SpherePage SphereBlock(const QString& which, const QString& cardHeading, QWidget* parent);
 
     void ShowHoveredSphere(int diagramIndex);
     void ClearHoveredSphere();

@@ -1,0 +1,23 @@
+#include "app/common/sphere_fields.h"
+
+#include "app/common/description_box.h"
+#include "app/common/result_window.h"
+
+namespace sefirune::app {
+
+void ShowSphere(const SphereFields& fields, const treeoflife::Sephirah& sphere) {
+    AttributeGrid::SetValue(fields.head, sphere.SphereName);
+    fields.desc->SetText(sphere.SphereDesc);
+    fields.angelDesc->SetText(sphere.AngelDesc);
+    AttributeGrid::SetValue(fields.sphereSign, sphere.SphereName);
+    AttributeGrid::SetValue(fields.position, sphere.PositionInTreeOfLife);
+    AttributeGrid::SetValue(fields.planetaryRuler, sphere.PlanetaryRuler);
+    AttributeGrid::SetValue(fields.archangel, sphere.Archangel);
+    AttributeGrid::SetValue(fields.luckyDay, sphere.LuckyDay);
+    AttributeGrid::SetValue(fields.color, sphere.SphereColor);
+    AttributeGrid::SetValue(fields.wood, sphere.Wood);
+    AttributeGrid::SetValue(fields.keyword, sphere.Keyword);
+    AttributeGrid::SetValue(fields.metal, sphere.Metal);
+}
+
+}  // namespace sefirune::app

@@ -1,0 +1,30 @@
+#pragma once
+// The fields in which the astrology and tarot result windows show a sphere of the reading:
+// its name as a heading, its description and its archangel's, and its nine attributes.
+#include "treeoflife/tree_of_life.h"
+
+class QLabel;
+
+namespace sefirune::app {
+
+class DescriptionBox;
+
+struct SphereFields {
+    QLabel* head;
+    DescriptionBox* desc;
+    DescriptionBox* angelDesc;
+    QLabel* sphereSign;
+    QLabel* position;
+    QLabel* planetaryRuler;
+    QLabel* archangel;
+    QLabel* luckyDay;
+    QLabel* color;
+    QLabel* wood;
+    QLabel* keyword;
+    QLabel* metal;
+};
+
+// Writes the sphere into the fields; an attribute the sphere lacks leaves its field empty.
+void ShowSphere(const SphereFields& fields, const treeoflife::Sephirah& sphere);
+
+}  // namespace sefirune::app
