@@ -19,7 +19,8 @@ class ReadingHost {
 
     // The loaded window of that name (its objectName, e.g. "frmKabbalahRuneMain"), or null.
     virtual ReadingWindow* LoadedWindow(const QString& formName) const = 0;
-    // Takes a new window into the client area and places it; it stays hidden until shown.
+    // Takes a new window into the client area and runs its load steps (Load()); it stays
+    // hidden until shown.
     virtual void LoadWindow(ReadingWindow* window) = 0;
     // Shows a loaded window and makes it the active one.
     virtual void ShowWindow(ReadingWindow* window) = 0;
