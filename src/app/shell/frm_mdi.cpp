@@ -20,7 +20,6 @@
 #include "app/common/geometry.h"
 #include "app/common/help_menus.h"
 #include "app/common/link_label.h"
-#include "app/common/modal_guard.h"
 #include "app/common/reading_window.h"
 #include "app/pictures/pictures.h"
 #include "app/shell/reading_windows.h"
@@ -251,18 +250,15 @@ void frmMDI::CreateStartPanel() {
         button->setIcon(UiPixmap(kReadingEmblems[i]));
         button->setIconSize(QSize(48, 48));
         button->setEnabled(false);  // until its reading's window is installed
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            if (!IsBehindModalWindow(this, platform_)) OpenReading(static_cast<Reading>(i));
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, i] { OpenReading(static_cast<Reading>(i)); });
         buttons->addWidget(button);
         cmdSelectOption[static_cast<std::size_t>(i)] = button;
     }
 
     cmdMdiExit = new QPushButton(QStringLiteral("&Exit"), picMain);
     NameControl(cmdMdiExit, QStringLiteral("cmdMdiExit"), cmdMdiExit->text());
-    connect(cmdMdiExit, &QPushButton::clicked, this, [this] {
-        if (!IsBehindModalWindow(this, platform_)) close();
-    });
+    connect(cmdMdiExit, &QPushButton::clicked, this, &QWidget::close);
 
     Label7 = new LinkLabel(QStringLiteral("Label7"), QLatin1String(kHomeBusinessText),
                            WebPage::BrandingOffer, platform_, picMain);
@@ -277,9 +273,7 @@ void frmMDI::CreateMenus() {
     file->setObjectName(QStringLiteral("mnuFile"));
     auto* exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(exit, &QAction::triggered, this, [this] {
-        if (!IsBehindModalWindow(this, platform_)) close();
-    });
+    connect(exit, &QAction::triggered, this, &QWidget::close);
     ownMenuActions_ = QList<QAction*>{file->menuAction()} +
                       HelpMenuEntries(this, *this, UpdateItemCaption::AccessKeyU);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
@@ -375,6 +369,7 @@ void frmMDI::SetInputWindowFactory(Reading reading, InputWindowFactory factory) 
 
 void frmMDI::OpenReading(Reading reading) {
     const auto& makeInputWindow = inputWindowFactories_[static_cast<std::size_t>(reading)];
+    // Nothing is unloaded under an open modal window: its caller may be one of the windows.
     if (!makeInputWindow || platform_.IsModalOpen()) return;
     for (const char* formName : kUnloadOrder) {
         if (ReadingWindow* window = LoadedWindow(QLatin1String(formName))) window->Unload();
@@ -416,7 +411,6 @@ void frmMDI::ShowWindow(ReadingWindow* window) {
     window->widget()->setFocus();
     window->show();
     mdiArea->setActiveSubWindow(window);
-    window->widget()->setFocus();
     UpdateMenus();
 }
 
@@ -478,8 +472,7 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton &&
-                label->rect().contains(mouse->position().toPoint()) &&
-                !IsBehindModalWindow(label, platform_)) {
+                label->rect().contains(mouse->position().toPoint())) {
                 OpenReading(static_cast<Reading>(i - kFirstReadingCaption));
             }
             return true;

@@ -35,7 +35,7 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     void SetInputWindowFactory(Reading reading, InputWindowFactory factory);
 
     // Unloads every loaded reading window in the fixed order, hides the start panel and opens
-    // a fresh input window of the reading.
+    // a fresh input window of the reading. Ignored while a modal window is open.
     void OpenReading(Reading reading);
 
     // Unloads every loaded reading window, in the order they were loaded.
