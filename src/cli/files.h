@@ -2,8 +2,6 @@
 // The tool's view of the paths it is given: which name the same file, and which the standard
 // output.
 #include <QString>
-#include <optional>
-#include <string>
 
 namespace sefirune::cli {
 

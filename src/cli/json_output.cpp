@@ -7,7 +7,6 @@
 namespace sefirune::cli {
 namespace {
 
-
 QJsonObject InputJson(const ReadingInput& input) {
     return {{"name", ToQString(input.name)},
             {"day", input.day},

@@ -15,7 +15,6 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QToolButton;

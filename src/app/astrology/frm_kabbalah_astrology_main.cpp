@@ -4,13 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/common/date_lists.h"
-#include "app/common/web_links.h"
 #include "astrology/astrology.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"

@@ -11,8 +11,8 @@
 
 #include "app/common/controls.h"
 #include "app/common/date_lists.h"
+#include "app/common/file_dialogs.h"
 #include "app/common/name_box.h"
-#include "app/common/report_window.h"
 #include "app/common/web_links.h"
 #include "common/calendar.h"
 #include "common/saved_reading.h"

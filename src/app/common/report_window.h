@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <functional>
 
+#include "app/common/file_dialogs.h"
 #include "app/common/reading_window.h"
 #include "report/report.h"
 
@@ -15,13 +16,6 @@ namespace sefirune::app {
 
 class LinkLabel;
 class ReportPreview;
-
-// A file dialog request from the filter as the readings give it ("Rich Text Format | *.rtf
-// ", description and pattern parted by a bar), shown the way Qt's dialogs show filters.
-platform::FileDialogRequest SaveDialogRequest(const QString& title, const QString& filter,
-                                              const QString& defaultExtension);
-platform::FileDialogRequest OpenDialogRequest(const QString& title, const QString& filter,
-                                              const QString& defaultExtension);
 
 class ReportWindow : public ReadingWindow {
     Q_OBJECT

@@ -5,13 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/controls.h"
 #include "app/common/date_lists.h"
-#include "app/common/web_links.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"

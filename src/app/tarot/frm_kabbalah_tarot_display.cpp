@@ -8,7 +8,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>
 #include <QShortcut>
@@ -122,7 +121,7 @@ QVBoxLayout* Captioned(const QString& objectName, const QString& caption, QWidge
 
 // The card's picture, with its name and meaning beside it under the card heading.
 QVBoxLayout* CardArea(const QString& headingName, const QString& heading, QLabel* name,
-                      QLabel* picture, const QString& aboutCaption, QPlainTextEdit* about,
+                      QLabel* picture, const QString& aboutCaption, DescriptionBox* about,
                       QWidget* parent) {
     QLabel* headingLabel = AttributeGrid::CaptionLabel(headingName, heading, parent);
     LabelField(headingLabel, name);

@@ -11,7 +11,6 @@
 
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 

@@ -4,12 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/date_lists.h"
-#include "app/common/web_links.h"
 #include "app/tarot/frm_kabbalah_tarot_display.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"
