@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPixmapCache>
 
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
@@ -128,8 +127,8 @@ void AstrologyResultWindow(benchmark::State& state) {
 BENCHMARK(AstrologyResultWindow)->Unit(benchmark::kMillisecond);
 
 // Get My Dazavaru Dizez Reading: the tarot result window with its Tree of Life, its three
-// pages and its card pictures, to its first paint; cold decodes the pictures afresh.
-void TarotResultWindow(benchmark::State& state, bool cold) {
+// pages and its card pictures (decoded afresh for every window), to its first paint.
+void TarotResultWindow(benchmark::State& state) {
     Suite suite;
     PaintWatch watch(app::frmKabbalahTarotDisplay::kFormName);
     for (auto _ : state) {
@@ -141,15 +140,13 @@ void TarotResultWindow(benchmark::State& state, bool cold) {
         input->cboDate->setCurrentIndex(11);
         input->cboMonth->setCurrentIndex(2);
         input->cboYear->setCurrentText(QStringLiteral("1980"));
-        if (cold) QPixmapCache::clear();
         suite.Settle();
         state.ResumeTiming();
         input->ProceedToTarotReading();
         watch.WaitForPaint();
     }
 }
-BENCHMARK_CAPTURE(TarotResultWindow, cold_pictures, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TarotResultWindow, warm_pictures, false)->Unit(benchmark::kMillisecond);
+BENCHMARK(TarotResultWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
