@@ -226,10 +226,14 @@ QPoint PointingHandHotSpot() {
     return {files::kPointingHandHotSpotX, files::kPointingHandHotSpotY};
 }
 
+QPixmap PointingHandPixmap() {
+    // The pixmap cache keeps it once decoded.
+    return QPixmap(UiPictureResource(UiPicture::PointingHand));
+}
+
 QCursor PointingHandCursor() {
-    // Every link and caption of the suite shows this pointer: the pixmap cache decodes it once.
     const QPoint hotSpot = PointingHandHotSpot();
-    return QCursor(QPixmap(UiPictureResource(UiPicture::PointingHand)), hotSpot.x(), hotSpot.y());
+    return QCursor(PointingHandPixmap(), hotSpot.x(), hotSpot.y());
 }
 
 QIcon ApplicationIcon() {

@@ -50,6 +50,9 @@ QSize UiPictureSize(UiPicture picture);
 
 // The pointing hand as the mouse pointer, its hot spot at the tip of the index finger.
 QPoint PointingHandHotSpot();
+// The pointing hand, decoded once for the whole program: the pointer over every link and
+// caption, and the Tree of Life's hint picture.
+QPixmap PointingHandPixmap();
 QCursor PointingHandCursor();
 
 // The application icon in all its sizes, each decoded only when first asked for, and the
