@@ -108,26 +108,26 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {
     setWindowTitle(QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
     const int canvasWidth = kReadingFrameLeft + kReadingFrameWidth + kTreeFrameLeft;
-    QVBoxLayout* content = SetBandedForm(TwipsRect(0, 0, canvasWidth, 0).width() + 32);
+    QVBoxLayout* content = SetBandedForm(Twips(0, 0, canvasWidth, 0).width() + 32);
     QWidget* banded = Form();
 
     // The two frames stand at their places on a canvas of their own.
     auto* canvas = new QWidget(banded);
     canvas->setObjectName(QStringLiteral("picCanvas"));
-    canvas->setFixedSize(TwipsRect(0, 0, canvasWidth, kFrameHeight).size());
+    canvas->setFixedSize(Twips(0, 0, canvasWidth, kFrameHeight).size());
     content->addWidget(canvas);
 
     fraTreeOfLife = new QGroupBox(QStringLiteral("Kabbalah Tree Of Life"), canvas);
     NameControl(fraTreeOfLife, QStringLiteral("fraTreeOfLife"), fraTreeOfLife->title());
-    fraTreeOfLife->setGeometry(TwipsRect(kTreeFrameLeft, 0, kTreeFrameWidth, kFrameHeight));
+    fraTreeOfLife->setGeometry(Twips(kTreeFrameLeft, 0, kTreeFrameWidth, kFrameHeight));
     picTreeOfLife = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Astrology, fraTreeOfLife);
-    picTreeOfLife->move(TwipsRect(kDrawingLeft, kDrawingTop, 0, 0).topLeft());
+    picTreeOfLife->move(Twips(kDrawingLeft, kDrawingTop, 0, 0).topLeft());
 
     fraDetailedReading = new QGroupBox(QStringLiteral("Detailed Reading"), canvas);
     NameControl(fraDetailedReading, QStringLiteral("fraDetailedReading"),
                 fraDetailedReading->title());
     fraDetailedReading->setGeometry(
-        TwipsRect(kReadingFrameLeft, 0, kReadingFrameWidth, kFrameHeight));
+        Twips(kReadingFrameLeft, 0, kReadingFrameWidth, kFrameHeight));
     Paint(fraDetailedReading, kReadingBackground, Qt::white);
 
     // The hover area first, so that the panels lie over it.
@@ -135,7 +135,7 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     lblSphereName->setObjectName(QStringLiteral("lblSphereName"));
     lblSphereName->setTextFormat(Qt::PlainText);
     lblSphereName->setFont(Bold(lblSphereName->font()));
-    lblSphereName->setGeometry(TwipsRect(kSphereNameBox.x(), kSphereNameBox.y(),
+    lblSphereName->setGeometry(Twips(kSphereNameBox.x(), kSphereNameBox.y(),
                                          kSphereNameBox.width(), kSphereNameBox.height()));
     Paint(lblSphereName, kReadingBackground, kSphereNameColor);
     lblSphereDesc = new QLabel(fraDetailedReading);
@@ -143,7 +143,7 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     lblSphereDesc->setTextFormat(Qt::PlainText);
     lblSphereDesc->setWordWrap(true);
     lblSphereDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSphereDesc->setGeometry(TwipsRect(kSphereDescBox.x(), kSphereDescBox.y(),
+    lblSphereDesc->setGeometry(Twips(kSphereDescBox.x(), kSphereDescBox.y(),
                                          kSphereDescBox.width(), kSphereDescBox.height()));
     Paint(lblSphereDesc, kReadingBackground, kSphereDescColor);
 
@@ -172,13 +172,6 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     banded->setFocusProxy(cmdBack);
 }
 
-QRect frmKabbalahAstrologyDisplay::TwipsRect(int left, int top, int width, int height) const {
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    return {TwipsToPixels(left, dpiX), TwipsToPixels(top, dpiY), TwipsToPixels(width, dpiX),
-            TwipsToPixels(height, dpiY)};
-}
-
 QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& header,
                                                  const char* downName, const char* upName,
                                                  QWidget* body) {
@@ -195,7 +188,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& hea
     auto* strip = new QWidget(frame);
     strip->setObjectName(frame->objectName() + QStringLiteral("Header"));
     Paint(strip, kHeaderBackground, Qt::white);
-    strip->setGeometry(TwipsRect(0, 0, kPanelWidth, kCollapsedHeight));
+    strip->setGeometry(Twips(0, 0, kPanelWidth, kCollapsedHeight));
     auto* title = new QLabel(header, strip);
     title->setObjectName(frame->objectName() + QStringLiteral("Caption"));
     title->setFont(Bold(title->font()));
@@ -225,7 +218,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& hea
     body->setParent(frame);
     state.body = body;
     body->setGeometry(
-        TwipsRect(0, kCollapsedHeight, kPanelWidth,
+        Twips(0, kCollapsedHeight, kPanelWidth,
                   kExpandedHeight[static_cast<std::size_t>(Index(panel))] - kCollapsedHeight));
 
     state.grow = new QTimer(this);
@@ -253,13 +246,13 @@ frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSph
 
     section.txtSphereDesc =
         new DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), 0, parent);
-    section.txtSphereDesc->setFixedWidth(TwipsRect(0, 0, 4815, 0).width());
+    section.txtSphereDesc->setFixedWidth(Twips(0, 0, 4815, 0).width());
     QLabel* angelCaption =
         PanelCaption(QStringLiteral("lbl") + one + QStringLiteral("AngelCaption"),
                      QStringLiteral("About Your Archangel"), parent);
     section.txtAngelDesc =
         new DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("AngelDesc"), 0, parent);
-    section.txtAngelDesc->setFixedWidth(TwipsRect(0, 0, 2295, 0).width());
+    section.txtAngelDesc->setFixedWidth(Twips(0, 0, 2295, 0).width());
     LabelField(angelCaption, section.txtAngelDesc);
 
     auto* texts = new QGridLayout;
@@ -516,7 +509,7 @@ void frmKabbalahAstrologyDisplay::ShrinkTick(Panel panel) {
 
 void frmKabbalahAstrologyDisplay::PlacePanels() {
     for (const PanelState& state : panels_) {
-        state.panel->setGeometry(TwipsRect(kPanelLeft, state.top, kPanelWidth, state.height));
+        state.panel->setGeometry(Twips(kPanelLeft, state.top, kPanelWidth, state.height));
         // A closed panel's fields are out of reach of the keyboard and of screen readers.
         state.body->setVisible(state.height > kCollapsedHeight);
         state.panel->raise();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/common/description_box.h"
+#include "app/common/geometry.h"
 #include "app/common/result_window.h"
 #include "astrology/astrology.h"
 #include "common/reading_input.h"
@@ -143,7 +144,10 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
 
     void ShowHoveredSphere(int diagramIndex);
 
-    QRect TwipsRect(int left, int top, int width, int height) const;
+    // A rectangle of the window's twips in its pixels.
+    QRect Twips(int left, int top, int width, int height) const {
+        return TwipsToPixels(QRect(left, top, width, height), *this);
+    }
 
     std::array<PanelState, kPanelCount> panels_;
     ReadingInput input_;

@@ -196,15 +196,11 @@ void TreeOfLifeDiagram::Build() {
 }
 
 QRect TreeOfLifeDiagram::TwipsToPixels(const QRect& twips) const {
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    return {app::TwipsToPixels(twips.left(), dpiX), app::TwipsToPixels(twips.top(), dpiY),
-            app::TwipsToPixels(twips.width(), dpiX), app::TwipsToPixels(twips.height(), dpiY)};
+    return app::TwipsToPixels(twips, *this);
 }
 
 QPoint TreeOfLifeDiagram::TwipsToPixels(const QPoint& twips) const {
-    return {app::TwipsToPixels(twips.x(), logicalDpiX()),
-            app::TwipsToPixels(twips.y(), logicalDpiY())};
+    return app::TwipsToPixels(twips, *this);
 }
 
 QSize TreeOfLifeDiagram::sizeHint() const {
