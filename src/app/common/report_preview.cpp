@@ -27,9 +27,13 @@ QString LinkTarget(const QString& address) {
     return address;
 }
 
-// The preview's text with its line breaks as the layout counts them: one character each.
-QString DocumentText(const QTextDocument& document) {
-    QString text = document.toRawText();
+// The preview's text from position from to its end, with its line breaks as the layout
+// counts them: one character each, so that an offset in it plus from is a position.
+QString TextFrom(QTextDocument& document, int from) {
+    QTextCursor rest(&document);
+    rest.setPosition(from);
+    rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    QString text = rest.selectedText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
@@ -79,13 +83,13 @@ void ReportPreview::SetLinksEnabled(bool enabled) {
 }
 
 void ReportPreview::MarkLinks(int from) {
-    const QString text = DocumentText(*document());
-    auto matches = WebAddressPattern().globalMatch(text, from);
+    // Only the text not scanned before: appending a run costs the run, not the report.
+    auto matches = WebAddressPattern().globalMatch(TextFrom(*document(), from));
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         QTextCursor cursor(document());
-        cursor.setPosition(static_cast<int>(match.capturedStart()));
-        cursor.setPosition(static_cast<int>(match.capturedEnd()), QTextCursor::KeepAnchor);
+        cursor.setPosition(from + static_cast<int>(match.capturedStart()));
+        cursor.setPosition(from + static_cast<int>(match.capturedEnd()), QTextCursor::KeepAnchor);
         QTextCharFormat link;
         link.setAnchor(true);
         link.setAnchorHref(LinkTarget(match.captured()));
