@@ -25,6 +25,13 @@ class ReportPreviewTest : public QObject {
             << "http://one.example\r\nthen WWW.TWO.EXAMPLE, done"
             << QStringList{"http://one.example", "http://WWW.TWO.EXAMPLE"};
         QTest::newRow("no address") << "Lucky Number :-9" << QStringList{};
+        QTest::newRow("a bare prefix is no address")
+            << "www. and http:// and https://... alone" << QStringList{};
+        QTest::newRow("ends at a quote or an angle bracket")
+            << "<a href=\"https://x.example/p\">www.y.example</a>"
+            << QStringList{"https://x.example/p", "http://www.y.example"};
+        QTest::newRow("inside a word; punctuation within the address is kept")
+            << "seehttps://a.example/x,y!?" << QStringList{"https://a.example/x,y"};
         QTest::newRow("other schemes are plain text")
             << "ftp://files.example file:///etc/passwd javascript:alert(1)" << QStringList{};
     }

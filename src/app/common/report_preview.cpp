@@ -1,6 +1,5 @@
 #include "app/common/report_preview.h"
 
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
@@ -11,13 +10,58 @@
 namespace sefirune::app {
 namespace {
 
-// A web address as the preview recognises it: a scheme or "www." and everything up to the
-// next blank, less the punctuation that ends a sentence.
-const QRegularExpression& WebAddressPattern() {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"((?:https?://|www\.)[^\s<>"]*[^\s<>".,;:!?'()\[\]])"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
+// A web address as the preview recognises it: "http://", "https://" or "www." (in any case)
+// and everything up to the next blank, angle bracket or double quote, less the punctuation
+// that ends a sentence. Scanned by hand: a regular expression engine is a large piece of code
+// to page in for this.
+struct WebAddress {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+bool EndsAddress(QChar c) {
+    switch (c.unicode()) {
+        case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
+        case '<': case '>': case '"':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool EndsSentence(QChar c) {
+    return QStringView(u".,;:!?'()[]").contains(c);
+}
+
+// The length of the address prefix at `at`, or 0 when none starts there.
+qsizetype AddressPrefixAt(QStringView text, qsizetype at) {
+    for (const QStringView prefix : {QStringView(u"https://"), QStringView(u"http://"),
+                                     QStringView(u"www.")}) {
+        if (text.sliced(at).startsWith(prefix, Qt::CaseInsensitive)) return prefix.size();
+    }
+    return 0;
+}
+
+QList<WebAddress> WebAddresses(QStringView text) {
+    QList<WebAddress> found;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype prefix = AddressPrefixAt(text, at);
+        if (prefix == 0) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at + prefix;
+        while (end < text.size() && !EndsAddress(text[end])) ++end;
+        while (end > at + prefix && EndsSentence(text[end - 1])) --end;
+        if (end == at + prefix) {  // a bare prefix is no address
+            ++at;
+            continue;
+        }
+        found.append({at, end - at});
+        at = end;
+    }
+    return found;
 }
 
 QString LinkTarget(const QString& address) {
@@ -84,15 +128,15 @@ void ReportPreview::SetLinksEnabled(bool enabled) {
 
 void ReportPreview::MarkLinks(int from) {
     // Only the text not scanned before: appending a run costs the run, not the report.
-    auto matches = WebAddressPattern().globalMatch(TextFrom(*document(), from));
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
+    const QString text = TextFrom(*document(), from);
+    for (const WebAddress& address : WebAddresses(text)) {
         QTextCursor cursor(document());
-        cursor.setPosition(from + static_cast<int>(match.capturedStart()));
-        cursor.setPosition(from + static_cast<int>(match.capturedEnd()), QTextCursor::KeepAnchor);
+        cursor.setPosition(from + static_cast<int>(address.start));
+        cursor.setPosition(from + static_cast<int>(address.start + address.length),
+                           QTextCursor::KeepAnchor);
         QTextCharFormat link;
         link.setAnchor(true);
-        link.setAnchorHref(LinkTarget(match.captured()));
+        link.setAnchorHref(LinkTarget(text.mid(address.start, address.length)));
         link.setFontUnderline(true);
         cursor.mergeCharFormat(link);
     }
