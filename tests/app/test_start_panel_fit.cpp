@@ -105,11 +105,23 @@ class StartPanelFitTest : public QObject {
         frmMDI mdi(platform);
         QCOMPARE(!mdi.Picture6->isHidden(), badge);
         QCOMPARE(!mdi.picTree->isHidden(), tree);
+        // Nothing is decoded before the panel shows.
+        QVERIFY(mdi.Picture6->pixmap().isNull());
+        QVERIFY(mdi.picTree->pixmap().isNull());
+        mdi.show();
         // A picture that gives way is never decoded; one that stays shows at its full size.
         QCOMPARE(!mdi.Picture6->pixmap().isNull(), badge);
         QCOMPARE(!mdi.picTree->pixmap().isNull(), tree);
         if (badge) QCOMPARE(mdi.Picture6->size(), mdi.Picture6->pixmap().size());
         if (tree) QCOMPARE(mdi.picTree->size(), mdi.picTree->pixmap().size());
+        // Hidden behind the reading windows, the panel lets its pictures go; shown again, it
+        // shows them again.
+        mdi.SetStartPanelVisible(false);
+        QVERIFY(mdi.Picture6->pixmap().isNull());
+        QVERIFY(mdi.picTree->pixmap().isNull());
+        mdi.SetStartPanelVisible(true);
+        QCOMPARE(!mdi.Picture6->pixmap().isNull(), badge);
+        QCOMPARE(!mdi.picTree->pixmap().isNull(), tree);
     }
 
     // Exit keeps its margin from the right edge of the screen wherever it goes; below the

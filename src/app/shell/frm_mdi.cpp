@@ -116,15 +116,23 @@ QString IndexedName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-// The start panel's backdrop, stretched over the whole panel as it is painted (only the
-// exposed part is drawn, and no stretched copy is kept). Its decoding starts on a worker thread
-// as the panel is made, alongside the laying out of the texts, and is collected at the first
-// paint; the picture is let go while the panel is hidden behind the reading windows.
+// The start panel: its backdrop, stretched over the whole panel as it is painted (only the
+// exposed part is drawn, and no stretched copy is kept), and its pictures. The backdrop's
+// decoding starts on a worker thread as the panel is made, alongside the laying out of the
+// texts, and is collected at the first paint; the pictures are decoded as the panel shows.
+// While the panel is hidden behind the reading windows, the backdrop and the pictures are let
+// go.
 class StartPanel final : public QWidget {
   public:
     StartPanel()
         : decoding_(std::async(std::launch::async,
                                [] { return UiImage(UiPicture::StartBackground); })) {}
+
+    // Shows the picture on the label whenever the panel and the label are shown.
+    void AddPicture(QLabel* label, UiPicture picture) {
+        pictures_.append({label, picture});
+        if (isVisible()) ShowPictures();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -135,15 +143,31 @@ class StartPanel final : public QWidget {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), backdrop_);
     }
+    void showEvent(QShowEvent*) override { ShowPictures(); }
     void hideEvent(QHideEvent*) override {
         if (decoding_.valid()) decoding_.wait();
         decoding_ = {};
         backdrop_ = QImage();
+        for (const Picture& picture : pictures_) picture.label->setPixmap(QPixmap());
     }
 
   private:
+    struct Picture {
+        QLabel* label;
+        UiPicture picture;
+    };
+
+    void ShowPictures() {
+        for (const Picture& picture : pictures_) {
+            if (!picture.label->isHidden() && picture.label->pixmap().isNull()) {
+                picture.label->setPixmap(UiPixmap(picture.picture));
+            }
+        }
+    }
+
     std::future<QImage> decoding_;
     QImage backdrop_;
+    QList<Picture> pictures_;
 };
 
 }  // namespace
@@ -200,7 +224,8 @@ void frmMDI::CreateStartPanel() {
                              platform_, picMain);
     Picture6->setWordWrap(false);
 
-    // The two pictures are decoded once the layout has shown that they have room.
+    // The two pictures are decoded once the layout has shown that they have room, and only
+    // while the panel is shown.
     picTree = new QLabel(picMain);
     picTree->setObjectName(QStringLiteral("picTree"));
     picTree->setAccessibleName(QStringLiteral("Tree of Life"));
@@ -357,8 +382,9 @@ void frmMDI::LayOutStartPanel() {
                                       ? Picture6->y()
                                       : Picture6->y() + Picture6->height() + kPictureMargin);
     picTree->setVisible(ClearOf(picTree, placed));
-    if (!Picture6->isHidden()) Picture6->setPixmap(UiPixmap(UiPicture::StartPicture6));
-    if (!picTree->isHidden()) picTree->setPixmap(UiPixmap(UiPicture::StartTree));
+    auto* panel = static_cast<StartPanel*>(picMain);
+    panel->AddPicture(Picture6, UiPicture::StartPicture6);
+    panel->AddPicture(picTree, UiPicture::StartTree);
 }
 
 void frmMDI::SetInputWindowFactory(Reading reading, InputWindowFactory factory) {
