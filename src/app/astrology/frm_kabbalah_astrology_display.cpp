@@ -167,8 +167,9 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     mnuFileBack = file.back;
     mnuFileExit = file.exit;
 
-    connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this,
-            &frmKabbalahAstrologyDisplay::ShowHoveredSphere);
+    connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
+        ShowHoveredSphere(lblSphereName, lblSphereDesc, diagramIndex);
+    });
     banded->setFocusProxy(cmdBack);
 }
 
@@ -438,13 +439,6 @@ void frmKabbalahAstrologyDisplay::ShowAstrologyReading(tree::SunSign sign,
     AttributeGrid::SetValue(lblSunSignDesc, reading.sign->SignDesc);
     AttributeGrid::SetValue(lblSunSignName, reading.sign->SignName);
     AttributeGrid::SetValue(lblLiesPathName, path.PathName);
-}
-
-void frmKabbalahAstrologyDisplay::ShowHoveredSphere(int diagramIndex) {
-    const tree::Sephirah* sphere = tree::SephirahByDiagramIndex(diagramIndex);
-    if (!sphere) return;
-    AttributeGrid::SetValue(lblSphereDesc, sphere->SphereDesc);
-    AttributeGrid::SetValue(lblSphereName, sphere->SphereName);
 }
 
 void frmKabbalahAstrologyDisplay::ExpandPanel(Panel panel) {

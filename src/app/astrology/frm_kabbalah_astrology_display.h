@@ -142,8 +142,6 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     void ShowArrow(Panel panel, bool expanded);
     void PlacePanels();
 
-    void ShowHoveredSphere(int diagramIndex);
-
     // A rectangle of the window's twips in its pixels.
     QRect Twips(int left, int top, int width, int height) const {
         return TwipsToPixels(QRect(left, top, width, height), *this);

@@ -20,4 +20,11 @@ void ShowSphere(const SphereFields& fields, const treeoflife::Sephirah& sphere) 
     AttributeGrid::SetValue(fields.metal, sphere.Metal);
 }
 
+void ShowHoveredSphere(QLabel* name, QLabel* desc, int diagramIndex) {
+    const treeoflife::Sephirah* sphere = treeoflife::SephirahByDiagramIndex(diagramIndex);
+    if (!sphere) return;
+    AttributeGrid::SetValue(name, sphere->SphereName);
+    AttributeGrid::SetValue(desc, sphere->SphereDesc);
+}
+
 }  // namespace sefirune::app

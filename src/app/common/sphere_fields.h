@@ -27,4 +27,8 @@ struct SphereFields {
 // Writes the sphere into the fields; an attribute the sphere lacks leaves its field empty.
 void ShowSphere(const SphereFields& fields, const treeoflife::Sephirah& sphere);
 
+// Writes the name and description of the sphere at the Tree of Life diagram's index into the
+// two fields that describe the sphere under the mouse; an index of no sphere changes nothing.
+void ShowHoveredSphere(QLabel* name, QLabel* desc, int diagramIndex);
+
 }  // namespace sefirune::app

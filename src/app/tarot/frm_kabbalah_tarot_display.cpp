@@ -275,8 +275,9 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     // The sphere under the mouse is described on the third page; moving over the rest of the
     // drawing, the tab control, its first two pages or the two long texts of the third
     // empties the description again.
-    connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this,
-            &frmKabbalahTarotDisplay::ShowHoveredSphere);
+    connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
+        ShowHoveredSphere(lblSphereName, lblSphereDesc, diagramIndex);
+    });
     connect(picTreeOfLife, &TreeOfLifeDiagram::hoveredOutsideSpheres, this,
             &frmKabbalahTarotDisplay::ClearHoveredSphere);
     QList<QWidget*> emptyingAreas = {SSTab1, SSTab1->tabBar(), sunSignPage_, lblSphereDesc,
@@ -490,13 +491,6 @@ void frmKabbalahTarotDisplay::ShowTarotReading(const ReadingInput& input,
              PictureList::SephirothsOneCard, reading.firstCardMeaning);
     ShowCard(two.cardName, two.cardPicture, two.cardDesc, *reading.secondCard,
              PictureList::SephirothsTwoCard, reading.secondCardMeaning);
-}
-
-void frmKabbalahTarotDisplay::ShowHoveredSphere(int diagramIndex) {
-    const tree::Sephirah* sphere = tree::SephirahByDiagramIndex(diagramIndex);
-    if (!sphere) return;
-    AttributeGrid::SetValue(lblSphereName, sphere->SphereName);
-    AttributeGrid::SetValue(lblSphereDesc, sphere->SphereDesc);
 }
 
 void frmKabbalahTarotDisplay::ClearHoveredSphere() {

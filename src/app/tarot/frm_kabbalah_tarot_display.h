@@ -92,7 +92,6 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     void FillSunSignPage(QWidget* page);
     SpherePage SphereBlock(const QString& which, const QString& cardHeading, QWidget* parent);
 
-    void ShowHoveredSphere(int diagramIndex);
     void ClearHoveredSphere();
 
     ReadingInput input_;
