@@ -23,10 +23,12 @@
 #include "app/common/report_preview.h"
 #include "app/common/tree_of_life_diagram.h"
 #include "common/scramble.h"
+#include "platform/qtcore/text.h"
 #include "test_support.h"
 #include "treeoflife/tree_of_life.h"
 
 using namespace sefirune::test;
+using sefirune::ToQString;
 using sefirune::app::frmKabbalahAstrologyDisplay;
 using sefirune::app::frmKabbalahAstrologyMain;
 using sefirune::app::frmKabbalahAstrologySave;
@@ -51,18 +53,6 @@ const QColor kBase(64, 64, 64);
 // The panel timers' settling: the longest run is 28 ticks of 30 ms.
 constexpr int kSettleMs = 3000;
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void Enter(frmKabbalahAstrologyMain& input, const QString& name, int day, const QString& month,
-           int year) {
-    input.txtName->setText(name);
-    input.cboDate->setCurrentIndex(day - 1);
-    input.cboMonth->setCurrentText(month);
-    input.cboYear->setCurrentText(QString::number(year));
-}
-
 // The mouse away from where a new window's spheres will be (an earlier test may have left it
 // there, and a sphere that shows up under the mouse is hovered).
 void ParkTheMouse(Suite& suite) {
@@ -74,7 +64,7 @@ frmKabbalahAstrologyDisplay* Reading(Suite& suite, const QString& name, int day,
                                      const QString& month, int year) {
     auto* input = suite.Open<frmKabbalahAstrologyMain>();
     if (!input) return nullptr;
-    Enter(*input, name, day, month, year);
+    EnterNameAndDate(*input, name, day, month, year);
     ParkTheMouse(suite);
     input->cmdProceed->click();
     return suite.Loaded<frmKabbalahAstrologyDisplay>();
@@ -209,7 +199,7 @@ class AstrologyReadingTest : public QObject {
         QFETCH(QString, message);
         Suite suite;
         auto* input = suite.Open<frmKabbalahAstrologyMain>();
-        Enter(*input, name, day, month, year);
+        EnterNameAndDate(*input, name, day, month, year);
         input->cboYear->setFocus();
 
         input->cmdProceed->click();
@@ -314,18 +304,18 @@ class AstrologyReadingTest : public QObject {
             QCOMPARE(diagram->SphereFill(i), (i == first || i == second) ? kHighlight : kBase);
         }
         for (const tree::TreeLine& treeLine : tree::kTreeLines) {
-            const QString name = Text(treeLine.LineName);
+            const QString name = ToQString(treeLine.LineName);
             QCOMPARE(diagram->LineColor(name), name == line ? kHighlight : kBase);
         }
         QCOMPARE(display->sphereOne.lblArchangel->text(), firstAngel);
         QCOMPARE(display->sphereTwo.lblArchangel->text(), secondAngel);
         QCOMPARE(display->sphereOne.lblSphereHead->text(),
-                 Text(tree::SephirahByDiagramIndex(first)->SphereName));
+                 ToQString(tree::SephirahByDiagramIndex(first)->SphereName));
         QCOMPARE(display->sphereTwo.lblSphereSign->text(),
-                 Text(tree::SephirahByDiagramIndex(second)->SphereName));
+                 ToQString(tree::SephirahByDiagramIndex(second)->SphereName));
         QCOMPARE(display->lblPathName->text(), path);
         QCOMPARE(display->lblLiesPathName->text(), path);
-        QCOMPARE(display->lblSunSignName->text(), Text(tree::SignInfo(sign).SignName));
+        QCOMPARE(display->lblSunSignName->text(), ToQString(tree::SignInfo(sign).SignName));
     }
 
     void ariesOf21March1975FillsEveryField() {
@@ -377,11 +367,12 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(display->sphereOne.txtSphereDesc->Text().startsWith(
             QLatin1String("Chokmah occupies the 2nd position")));
         QCOMPARE(display->sphereOne.txtAngelDesc->Text(),
-                 Text(tree::SephirahByDiagramIndex(1)->AngelDesc));
+                 ToQString(tree::SephirahByDiagramIndex(1)->AngelDesc));
         QCOMPARE(display->sphereTwo.txtSphereDesc->Text(),
-                 Text(tree::SephirahByDiagramIndex(5)->SphereDesc));
+                 ToQString(tree::SephirahByDiagramIndex(5)->SphereDesc));
         QVERIFY(display->lblPathDecs->text().startsWith(QLatin1String("This is the path of")));
-        QCOMPARE(display->lblSunSignDesc->text(), Text(tree::SignInfo(SunSign::Aries).SignDesc));
+        QCOMPARE(display->lblSunSignDesc->text(),
+                 ToQString(tree::SignInfo(SunSign::Aries).SignDesc));
         for (QPlainTextEdit* box :
              {display->sphereOne.txtSphereDesc, display->sphereOne.txtAngelDesc,
               display->sphereTwo.txtSphereDesc, display->sphereTwo.txtAngelDesc})
@@ -424,7 +415,7 @@ class AstrologyReadingTest : public QObject {
             HoverOver(*display, i);
             QCOMPARE(display->lblSphereName->text(), names[i]);
             QCOMPARE(display->lblSphereDesc->text(),
-                     Text(tree::SephirahByDiagramIndex(i)->SphereDesc));
+                     ToQString(tree::SephirahByDiagramIndex(i)->SphereDesc));
         }
         QVERIFY(display->lblSphereDesc->text().startsWith(
             QLatin1String("Da'at is an invisible sphere")));
@@ -762,7 +753,7 @@ class AstrologyReadingTest : public QObject {
         QTemporaryDir dir;
         Suite suite;
         auto* input = suite.Open<frmKabbalahAstrologyMain>();
-        Enter(*input, QString(), 5, QStringLiteral("May"), 1980);
+        EnterNameAndDate(*input, QString(), 5, QStringLiteral("May"), 1980);
         if (fileName.isEmpty()) {
             suite.platform.openFileAnswers = {std::nullopt};
         } else {

@@ -11,10 +11,12 @@
 #include "app/common/web_links.h"
 #include "app/pictures/pictures.h"
 #include "common/scramble.h"
+#include "platform/qtcore/text.h"
 #include "runes/runes.h"
 #include "test_support.h"
 
 using namespace sefirune::test;
+using sefirune::ToQString;
 using sefirune::platform::MessageButtons;
 using sefirune::platform::MessageIcon;
 namespace app = sefirune::app;
@@ -25,10 +27,6 @@ const QString kEmptyName = QStringLiteral("Please Enter  Your Name !");
 const QString kDateOfBirth = QStringLiteral("Please Enter Correct Date of Birth !");
 const QString kDateOrMonth = QStringLiteral("Please Enter Correct Date Or Month!");
 const QString kRefusal = QStringLiteral("Please Enter Only Alphabet !");
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -159,7 +157,7 @@ class RuneReadingTest : public QObject {
         QFETCH(QString, rune);
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, name, day, month, year);
+        EnterNameAndDate(*input, name, day, month, year);
         input->cboYear->setFocus();
         QWidget* focusBefore = QApplication::focusWidget();
 
@@ -189,7 +187,7 @@ class RuneReadingTest : public QObject {
     void readingOf19January1985ShowsNauthiz() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->cmdKabbalahRunes->click();
 
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
@@ -224,7 +222,7 @@ class RuneReadingTest : public QObject {
     void resultWindowCarriesItsCaptionsAndMenus() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         const QList<std::pair<QWidget*, QString>> fields = {
@@ -273,7 +271,7 @@ class RuneReadingTest : public QObject {
         Suite suite;
         QVERIFY(QTest::qWaitForWindowExposed(suite.mdi.get()));
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         if (trigger == "button") input->cmdKabbalahRunes->click();
         if (trigger == "menu") input->mnuGenerateKabbalahRunes->trigger();
         if (trigger == "escape-name") QTest::keyClick(input->txtName, Qt::Key_Escape);
@@ -290,7 +288,7 @@ class RuneReadingTest : public QObject {
     void enterOnTheExitButtonExits() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         QTest::keyClick(input->cmdExit, Qt::Key_Return);
         QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
         QVERIFY(!suite.Loaded<frmKabbalahRuneDisplay>());
@@ -308,7 +306,7 @@ class RuneReadingTest : public QObject {
     void backShowsTheSameInputAndANewReadingRefillsTheResult() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         suite.Loaded<frmKabbalahRuneDisplay>()->mnuFileBack->trigger();
         DeleteUnloadedWindows();
@@ -345,7 +343,7 @@ class RuneReadingTest : public QObject {
             input->cboDate->setCurrentIndex(0);
             input->GenerateReading();
             auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
-            QCOMPARE(display->lblCorrespondingRuneStone->text(), Text(stone.Name));
+            QCOMPARE(display->lblCorrespondingRuneStone->text(), ToQString(stone.Name));
             QCOMPARE(display->picStone->pixmap().toImage(),
                      app::Picture(app::PictureList::Stone, stone.PictureIndex).toImage());
             display->Back();
@@ -355,7 +353,7 @@ class RuneReadingTest : public QObject {
     void resultLinksOpenTheirPages() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QTest::mouseClick(display->findChild<QLabel*>(QStringLiteral("Label61")), Qt::LeftButton);

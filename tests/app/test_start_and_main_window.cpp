@@ -340,7 +340,7 @@ class StartAndMainWindowTest : public QObject {
         UnloadRecorder recorder;
         // A rune reading on screen: its input window hidden, its result window shown.
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         recorder.Watch(input);
         recorder.Watch(suite.Loaded<frmKabbalahRuneDisplay>());
@@ -381,7 +381,7 @@ class StartAndMainWindowTest : public QObject {
     void backLeavesThePanelHiddenAndExitShowsIt() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
@@ -401,7 +401,7 @@ class StartAndMainWindowTest : public QObject {
     void closingTheResultWindowShowsThePanelAndKeepsTheInput() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         suite.Loaded<frmKabbalahRuneDisplay>()->close();  // its close box
         DeleteUnloadedWindows();
@@ -427,7 +427,7 @@ class StartAndMainWindowTest : public QObject {
     void closingTheMainWindowUnloadsEveryWindow() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         UnloadRecorder recorder;
         recorder.Watch(input);
@@ -494,7 +494,7 @@ class StartAndMainWindowTest : public QObject {
         QFETCH(QString, closeBy);
         Suite suite;
         auto* input = suite.OpenRunes();
-        EnterRuneInput(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         QString aboutCaption;
         bool aboutWasModal = false;
         WhenModalOpens([&](QWidget* modal) {

@@ -68,8 +68,9 @@ inline QStringList ActionTexts(const QList<QAction*>& actions) {
     return texts;
 }
 
-inline void EnterRuneInput(frmKabbalahRuneMain& input, const QString& name, int day,
-                           const QString& month, int year) {
+// Types a name and picks a date in an input window of one name and a date of birth.
+template <class W>
+void EnterNameAndDate(W& input, const QString& name, int day, const QString& month, int year) {
     input.txtName->setText(name);
     input.cboDate->setCurrentIndex(day - 1);
     input.cboMonth->setCurrentText(month);
