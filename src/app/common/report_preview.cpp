@@ -19,14 +19,9 @@ struct WebAddress {
     qsizetype length = 0;
 };
 
+// ASCII blanks only: a non-breaking space belongs to the address.
 bool EndsAddress(QChar c) {
-    switch (c.unicode()) {
-        case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
-        case '<': case '>': case '"':
-            return true;
-        default:
-            return false;
-    }
+    return QStringView(u" \t\n\v\f\r<>\"").contains(c);
 }
 
 bool EndsSentence(QChar c) {
@@ -35,8 +30,8 @@ bool EndsSentence(QChar c) {
 
 // The length of the address prefix at `at`, or 0 when none starts there.
 qsizetype AddressPrefixAt(QStringView text, qsizetype at) {
-    for (const QStringView prefix : {QStringView(u"https://"), QStringView(u"http://"),
-                                     QStringView(u"www.")}) {
+    for (const QStringView prefix :
+         {QStringView(u"https://"), QStringView(u"http://"), QStringView(u"www.")}) {
         if (text.sliced(at).startsWith(prefix, Qt::CaseInsensitive)) return prefix.size();
     }
     return 0;
