@@ -25,16 +25,12 @@ constexpr char kOpenFilter[] = "Zorvane Free Duzuvuvu Ruzezovod (*.kab)|*.kab";
 }  // namespace
 
 frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
-    : InputWindow(host, QLatin1String(kFormName)) {
+    : OneNameInputWindow(host, QLatin1String(kFormName)) {
     setWindowTitle(QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
     QVBoxLayout* content = SetBandedForm(700);
     QWidget* form = Form();
 
-    details_ = YourDetails(ToQString(kAstrologyNameRefusal), form);
-    txtName = details_.txtName;
-    cboDate = details_.cboDate;
-    cboMonth = details_.cboMonth;
-    cboYear = details_.cboYear;
+    QGroupBox* details = YourDetails(ToQString(kAstrologyNameRefusal), form);
 
     cmdProceed =
         Button("cmdProceed", QLatin1String(kProceedCaption), form, [this] { GetReading(); });
@@ -54,7 +50,7 @@ frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
                        "you a better idea between your sun sign and its relationship with the "
                        "Kabbalah Tree of Life."),
         form));
-    content->addWidget(details_.group);
+    content->addWidget(details);
     content->addLayout(ButtonRow({cmdProceed, cmdExit}));
     content->addLayout(ButtonRow({cmdOpen}));
 
@@ -84,7 +80,7 @@ void frmKabbalahAstrologyMain::GetReading() {
         static_cast<std::int16_t>(date.monthIndex), static_cast<std::int16_t>(date.dayIndex));
     if (!sign) return;  // a date the check let through always has a sign
 
-    const ReadingInput input = CapturedInput(details_);
+    const ReadingInput input = CapturedInput();
     auto& display = LoadedOrNew<frmKabbalahAstrologyDisplay>(Host());
     display.ShowAstrologyReading(*sign, input);
     hide();
@@ -92,8 +88,7 @@ void frmKabbalahAstrologyMain::GetReading() {
 }
 
 void frmKabbalahAstrologyMain::OpenSaved() {
-    OpenSavedReading(QLatin1String(kOpenFilter), kAstrologyFileSuffix, details_,
-                     [this] { GetReading(); });
+    OpenSavedReading(QLatin1String(kOpenFilter), kAstrologyFileSuffix, [this] { GetReading(); });
 }
 
 }  // namespace sefirune::app

@@ -4,13 +4,11 @@
 #include "app/common/input_window.h"
 
 class QAction;
-class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 namespace sefirune::app {
 
-class frmKabbalahAstrologyMain final : public InputWindow {
+class frmKabbalahAstrologyMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahAstrologyMain";
@@ -29,19 +27,12 @@ class frmKabbalahAstrologyMain final : public InputWindow {
     // reading action runs as if pressed.
     void OpenSaved();
 
-    QLineEdit* txtName;
-    QComboBox* cboDate;
-    QComboBox* cboMonth;
-    QComboBox* cboYear;
     QPushButton* cmdProceed;
     QPushButton* cmdOpen;
     QPushButton* cmdExit;
     QAction* mnuGetReading;
     QAction* mnuOpen;
     QAction* mnuFileExit;
-
-  private:
-    Details details_;
 };
 
 }  // namespace sefirune::app

@@ -61,75 +61,6 @@ QComboBox* InputWindow::List(const char* objectName, QWidget* parent) {
     return list;
 }
 
-InputWindow::Details InputWindow::YourDetails(const QString& refusal, QWidget* parent) {
-    Details details{};
-    details.group = new QGroupBox(QStringLiteral("Your Details"), parent);
-    QGroupBox* group = details.group;
-    NameControl(group, QStringLiteral("fraYourDetails"), group->title());
-
-    QLabel* lblName = Caption("lblName", QStringLiteral("Name"), group);
-    details.txtName = NameBox("txtName", lblName, refusal, FocusField::Name, group);
-
-    QLabel* lblDateOfBirth = Caption("lblDateOfBirth", QStringLiteral("Date Of Birth"), group);
-    QFont bold = lblDateOfBirth->font();
-    bold.setBold(true);
-    lblDateOfBirth->setFont(bold);
-
-    details.cboDate = List("cboDate", group);
-    details.cboMonth = List("cboMonth", group);
-    details.cboYear = List("cboYear", group);
-    QLabel* lblDate = Caption("lblDate", QStringLiteral("Date"), group);
-    QLabel* lblMonth = Caption("lblMonth", QStringLiteral("Month"), group);
-    QLabel* lblYear = Caption("lblYear", QStringLiteral("Year"), group);
-    LabelField(lblDate, details.cboDate);
-    LabelField(lblMonth, details.cboMonth);
-    LabelField(lblYear, details.cboYear);
-
-    auto* grid = new QGridLayout(group);
-    grid->addWidget(lblName, 0, 0);
-    grid->addWidget(details.txtName, 0, 1, 1, 6);
-    grid->addWidget(lblDateOfBirth, 1, 0, 1, 7);
-    grid->addWidget(lblDate, 2, 0);
-    grid->addWidget(details.cboDate, 2, 1);
-    grid->addWidget(lblMonth, 2, 2, Qt::AlignRight);
-    grid->addWidget(details.cboMonth, 2, 3);
-    grid->addWidget(lblYear, 2, 4, Qt::AlignRight);
-    grid->addWidget(details.cboYear, 2, 5);
-    grid->setColumnStretch(6, 1);
-    grid->setVerticalSpacing(10);
-    return details;
-}
-
-ReadingInput InputWindow::CapturedInput(const Details& details) {
-    return CaptureReadingInput(details.txtName->text().toStdString(),
-                               SelectedDate(details.cboDate, details.cboMonth, details.cboYear));
-}
-
-void InputWindow::OpenSavedReading(const QString& filter, std::string_view suffix,
-                                   const Details& details, const std::function<void()>& proceed) {
-    const QPointer<InputWindow> self(this);
-    const std::optional<QString> path = Platform().ChooseOpenFile(
-        this, OpenDialogRequest(QStringLiteral("Select the source file"), filter, ToQString(suffix)));
-    if (!self || !path) return;
-    if (!HasSavedReadingSuffix(path->toStdString(), suffix)) {
-        Tell(ToQString(kCheckFileMessage), platform::MessageIcon::Critical);
-        return;
-    }
-    // An unreadable file reads as no lines: the name empties and the lists stay.
-    const SavedReadingLines lines = ReadSavedReadingFile(*path).value_or(SavedReadingLines{});
-    ReadingFields current;
-    current.name = details.txtName->text().toStdString();
-    current.date = SelectedDate(details.cboDate, details.cboMonth, details.cboYear);
-    current.yearIndex = details.cboYear->currentIndex();
-    const ReadingFields restored =
-        RestoreReadingFields(lines, current, kFirstYear, kLastReadingYear);
-    details.txtName->setText(QString::fromStdString(restored.name));
-    details.cboDate->setCurrentIndex(restored.date.dayIndex);
-    details.cboMonth->setCurrentIndex(restored.date.monthIndex);
-    details.cboYear->setCurrentIndex(restored.yearIndex);
-    proceed();
-}
-
 QHBoxLayout* InputWindow::ButtonRow(std::initializer_list<QWidget*> buttons) {
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -151,6 +82,74 @@ bool InputWindow::Accepts(const Validation& check) {
         field->second->setFocus();
     }
     return false;
+}
+
+QGroupBox* OneNameInputWindow::YourDetails(const QString& refusal, QWidget* parent) {
+    auto* group = new QGroupBox(QStringLiteral("Your Details"), parent);
+    NameControl(group, QStringLiteral("fraYourDetails"), group->title());
+
+    QLabel* lblName = Caption("lblName", QStringLiteral("Name"), group);
+    txtName = NameBox("txtName", lblName, refusal, FocusField::Name, group);
+
+    QLabel* lblDateOfBirth = Caption("lblDateOfBirth", QStringLiteral("Date Of Birth"), group);
+    QFont bold = lblDateOfBirth->font();
+    bold.setBold(true);
+    lblDateOfBirth->setFont(bold);
+
+    cboDate = List("cboDate", group);
+    cboMonth = List("cboMonth", group);
+    cboYear = List("cboYear", group);
+    QLabel* lblDate = Caption("lblDate", QStringLiteral("Date"), group);
+    QLabel* lblMonth = Caption("lblMonth", QStringLiteral("Month"), group);
+    QLabel* lblYear = Caption("lblYear", QStringLiteral("Year"), group);
+    LabelField(lblDate, cboDate);
+    LabelField(lblMonth, cboMonth);
+    LabelField(lblYear, cboYear);
+
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(lblName, 0, 0);
+    grid->addWidget(txtName, 0, 1, 1, 6);
+    grid->addWidget(lblDateOfBirth, 1, 0, 1, 7);
+    grid->addWidget(lblDate, 2, 0);
+    grid->addWidget(cboDate, 2, 1);
+    grid->addWidget(lblMonth, 2, 2, Qt::AlignRight);
+    grid->addWidget(cboMonth, 2, 3);
+    grid->addWidget(lblYear, 2, 4, Qt::AlignRight);
+    grid->addWidget(cboYear, 2, 5);
+    grid->setColumnStretch(6, 1);
+    grid->setVerticalSpacing(10);
+    return group;
+}
+
+ReadingInput OneNameInputWindow::CapturedInput() const {
+    return CaptureReadingInput(txtName->text().toStdString(),
+                               SelectedDate(cboDate, cboMonth, cboYear));
+}
+
+void OneNameInputWindow::OpenSavedReading(const QString& filter, std::string_view suffix,
+                                          const std::function<void()>& proceed) {
+    const QPointer<OneNameInputWindow> self(this);
+    const std::optional<QString> path = Platform().ChooseOpenFile(
+        this,
+        OpenDialogRequest(QStringLiteral("Select the source file"), filter, ToQString(suffix)));
+    if (!self || !path) return;
+    if (!HasSavedReadingSuffix(path->toStdString(), suffix)) {
+        Tell(ToQString(kCheckFileMessage), platform::MessageIcon::Critical);
+        return;
+    }
+    // An unreadable file reads as no lines: the name empties and the lists stay.
+    const SavedReadingLines lines = ReadSavedReadingFile(*path).value_or(SavedReadingLines{});
+    ReadingFields current;
+    current.name = txtName->text().toStdString();
+    current.date = SelectedDate(cboDate, cboMonth, cboYear);
+    current.yearIndex = cboYear->currentIndex();
+    const ReadingFields restored =
+        RestoreReadingFields(lines, current, kFirstYear, kLastReadingYear);
+    txtName->setText(QString::fromStdString(restored.name));
+    cboDate->setCurrentIndex(restored.date.dayIndex);
+    cboMonth->setCurrentIndex(restored.date.monthIndex);
+    cboYear->setCurrentIndex(restored.yearIndex);
+    proceed();
 }
 
 }  // namespace sefirune::app

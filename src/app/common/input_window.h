@@ -37,29 +37,6 @@ class InputWindow : public ReadingWindow {
     // A drop-down list that takes only its own entries.
     static QComboBox* List(const char* objectName, QWidget* parent);
 
-    // The "Your Details" group of the one-name windows: the name box, and the date lists
-    // under "Date Of Birth". The lists are filled by FillDateLists.
-    struct Details {
-        QGroupBox* group;
-        QLineEdit* txtName;
-        QComboBox* cboDate;
-        QComboBox* cboMonth;
-        QComboBox* cboYear;
-    };
-    Details YourDetails(const QString& refusal, QWidget* parent);
-    // The input the details give now: the trimmed name, the day and month of the lists'
-    // positions, the year.
-    static ReadingInput CapturedInput(const Details& details);
-
-    // The Open of the windows that reopen saved readings: the open dialog ("Select the
-    // source file", the filter as "description|pattern", the suffix as default extension);
-    // a path whose last three characters are not exactly suffix gets the critical "Please
-    // Check The File."; otherwise the file's values go into the details (what cannot be read
-    // or matched leaves the field as it was, the name empty) and proceed runs as if pressed.
-    // Cancel does nothing.
-    void OpenSavedReading(const QString& filter, std::string_view suffix, const Details& details,
-                          const std::function<void()>& proceed);
-
     // The action buttons side by side, centred.
     static QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 
@@ -73,6 +50,36 @@ class InputWindow : public ReadingWindow {
 
   private:
     std::map<FocusField, QWidget*> focusFields_;
+};
+
+// The input window of one name and a date of birth (astrology, tarot, runes), with the controls
+// of its "Your Details" group.
+class OneNameInputWindow : public InputWindow {
+    Q_OBJECT
+  public:
+    using InputWindow::InputWindow;
+
+    QLineEdit* txtName = nullptr;
+    QComboBox* cboDate = nullptr;
+    QComboBox* cboMonth = nullptr;
+    QComboBox* cboYear = nullptr;
+
+  protected:
+    // Builds the "Your Details" group: the name box, and the date lists under "Date Of Birth"
+    // (filled by FillDateLists), into the members above.
+    QGroupBox* YourDetails(const QString& refusal, QWidget* parent);
+    // The input the details give now: the trimmed name, the day and month of the lists'
+    // positions, the year.
+    ReadingInput CapturedInput() const;
+
+    // The Open of the windows that reopen saved readings: the open dialog ("Select the
+    // source file", the filter as "description|pattern", the suffix as default extension);
+    // a path whose last three characters are not exactly suffix gets the critical "Please
+    // Check The File."; otherwise the file's values go into the details (what cannot be read
+    // or matched leaves the field as it was, the name empty) and proceed runs as if pressed.
+    // Cancel does nothing.
+    void OpenSavedReading(const QString& filter, std::string_view suffix,
+                          const std::function<void()>& proceed);
 };
 
 }  // namespace sefirune::app

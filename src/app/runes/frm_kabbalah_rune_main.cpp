@@ -24,16 +24,12 @@ constexpr char kGenerateCaption[] = "Generate My &Dadidedo Duvud Reading";
 }  // namespace
 
 frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
-    : InputWindow(host, QLatin1String(kFormName)) {
+    : OneNameInputWindow(host, QLatin1String(kFormName)) {
     setWindowTitle(QStringLiteral("Zorvane Dadidedo Duvud"));
     QVBoxLayout* content = SetBandedForm(700);
     QWidget* form = Form();
 
-    const Details details = YourDetails(ToQString(kRuneNameRefusal), form);
-    txtName = details.txtName;
-    cboDate = details.cboDate;
-    cboMonth = details.cboMonth;
-    cboYear = details.cboYear;
+    QGroupBox* details = YourDetails(ToQString(kRuneNameRefusal), form);
     FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
 
     cmdKabbalahRunes = Button("cmdKabbalahRunes", QLatin1String(kGenerateCaption), form,
@@ -52,7 +48,7 @@ frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
                        "better idea about the relationship of your sun sign with the Runes "
                        "Stones."),
         form));
-    content->addWidget(details.group);
+    content->addWidget(details);
     content->addLayout(ButtonRow({cmdKabbalahRunes, cmdExit}));
 
     const QList<QAction*> file =

@@ -4,13 +4,11 @@
 #include "app/common/input_window.h"
 
 class QAction;
-class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 namespace sefirune::app {
 
-class frmKabbalahRuneMain final : public InputWindow {
+class frmKabbalahRuneMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahRuneMain";
@@ -22,10 +20,6 @@ class frmKabbalahRuneMain final : public InputWindow {
     // checks the input, then shows the reading in the result window and steps aside.
     void GenerateReading();
 
-    QLineEdit* txtName;
-    QComboBox* cboDate;
-    QComboBox* cboMonth;
-    QComboBox* cboYear;
     QPushButton* cmdKabbalahRunes;
     QPushButton* cmdExit;
     QAction* mnuGenerateKabbalahRunes;

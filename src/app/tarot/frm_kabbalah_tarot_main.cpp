@@ -18,16 +18,12 @@
 namespace sefirune::app {
 
 frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
-    : InputWindow(host, QLatin1String(kFormName)) {
+    : OneNameInputWindow(host, QLatin1String(kFormName)) {
     setWindowTitle(QStringLiteral("Zorvane Dazavaru Dizez"));
     QVBoxLayout* content = SetBandedForm(760, "Label8");
     QWidget* form = Form();
 
-    details_ = YourDetails(ToQString(kTarotNameRefusal), form);
-    txtName = details_.txtName;
-    cboDate = details_.cboDate;
-    cboMonth = details_.cboMonth;
-    cboYear = details_.cboYear;
+    QGroupBox* details = YourDetails(ToQString(kTarotNameRefusal), form);
 
     cmdProceed = Button("cmdProceed", QStringLiteral("Get My &Dazavaru Dizez Reading"), form,
                         [this] { ProceedToTarotReading(); });
@@ -46,7 +42,7 @@ frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
         "lblEnterDetails",
         QStringLiteral("Enter Your Name and Date of Birth and Get Your Dazavaru Dizez Reading."),
         form, true));
-    content->addWidget(details_.group);
+    content->addWidget(details);
     content->addLayout(ButtonRow({cmdProceed, cmdExit}));
     content->addLayout(ButtonRow({cmdOpen}));
 
@@ -76,7 +72,7 @@ void frmKabbalahTarotMain::ProceedToTarotReading() {
                                            SelectedDate(cboDate, cboMonth, cboYear)))) {
         return;
     }
-    const ReadingInput input = CapturedInput(details_);
+    const ReadingInput input = CapturedInput();
     // The sign comes from the lists' positions; every date the check lets through has one.
     const std::optional<treeoflife::SunSign> sign = treeoflife::SunSignForDate(
         static_cast<std::int16_t>(cboMonth->currentIndex()),
@@ -90,7 +86,7 @@ void frmKabbalahTarotMain::ProceedToTarotReading() {
 
 void frmKabbalahTarotMain::OpenSavedTarotReading() {
     OpenSavedReading(QStringLiteral("Zorvane Free Dazavaru Dizez (*.kat)|*.kat"),
-                     kTarotFileSuffix, details_, [this] { ProceedToTarotReading(); });
+                     kTarotFileSuffix, [this] { ProceedToTarotReading(); });
 }
 
 }  // namespace sefirune::app

@@ -5,13 +5,11 @@
 #include "app/common/input_window.h"
 
 class QAction;
-class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 namespace sefirune::app {
 
-class frmKabbalahTarotMain final : public InputWindow {
+class frmKabbalahTarotMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahTarotMain";
@@ -30,19 +28,12 @@ class frmKabbalahTarotMain final : public InputWindow {
     // cmdProceed had been pressed.
     void OpenSavedTarotReading();
 
-    QLineEdit* txtName;
-    QComboBox* cboDate;
-    QComboBox* cboMonth;
-    QComboBox* cboYear;
     QPushButton* cmdProceed;
     QPushButton* cmdOpen;
     QPushButton* cmdExit;
     QAction* mnuProceed;
     QAction* mnuOpen;
     QAction* mnuFileExit;
-
-  private:
-    Details details_;
 };
 
 }  // namespace sefirune::app
