@@ -4,12 +4,6 @@
 #include "report/reading_reports.h"
 
 namespace sefirune::app {
-namespace {
-
-constexpr char kSaveTitle[] = "Zorvane Free Duzuvuvu Ruzezovod";
-constexpr char kSaveFilter[] = "Zorvane Free Duzuvuvu Ruzezovod | *.kab";
-
-}  // namespace
 
 frmKabbalahAstrologySave::frmKabbalahAstrologySave(ReadingHost& host, const ReadingInput& input,
                                                    const astrology::AstrologyReading& reading)
@@ -23,11 +17,8 @@ report::Report frmKabbalahAstrologySave::BuildReport() {
 }
 
 void frmKabbalahAstrologySave::Save() {
-    SaveToChosenFile(
-        SaveDialogRequest(QLatin1String(kSaveTitle), QLatin1String(kSaveFilter),
-                          QLatin1String(kAstrologyFileSuffix.data(),
-                                        static_cast<qsizetype>(kAstrologyFileSuffix.size()))),
-        [this] { return QByteArray::fromStdString(SavedReadingBytes(input_)); });
+    SaveReadingInput(QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod"), kAstrologyFileSuffix,
+                     input_);
 }
 
 }  // namespace sefirune::app

@@ -11,7 +11,9 @@
 #include "app/common/controls.h"
 #include "app/common/link_label.h"
 #include "app/common/report_preview.h"
+#include "common/saved_reading.h"
 #include "platform/qtcore/file_writer.h"
+#include "platform/qtcore/text.h"
 
 namespace sefirune::app {
 namespace {
@@ -102,6 +104,14 @@ void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
     if (written.ok) return;
     Tell(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(*path), written.reason),
          platform::MessageIcon::Critical);
+}
+
+void ReportWindow::SaveReadingInput(const QString& title, std::string_view suffix,
+                                    const ReadingInput& input) {
+    const QString extension = ToQString(suffix);
+    SaveToChosenFile(
+        SaveDialogRequest(title, title + QStringLiteral(" | *.") + extension, extension),
+        [&input] { return QByteArray::fromStdString(SavedReadingBytes(input)); });
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {

@@ -5,9 +5,11 @@
 // hidden and comes back when the report window closes. It has no menus.
 #include <QByteArray>
 #include <functional>
+#include <string_view>
 
 #include "app/common/file_dialogs.h"
 #include "app/common/reading_window.h"
+#include "common/reading_input.h"
 #include "report/report.h"
 
 class QPushButton;
@@ -55,6 +57,10 @@ class ReportWindow : public ReadingWindow {
     // at all. Cancel is silent; a failure shows a critical message naming the file and why.
     void SaveToChosenFile(const platform::FileDialogRequest& request,
                           const std::function<QByteArray()>& content);
+    // The Save of the readings that reopen: the save dialog titled title, filtered as
+    // "title | *.suffix" with suffix as its default extension, then the reading's input,
+    // scrambled, into the file chosen.
+    void SaveReadingInput(const QString& title, std::string_view suffix, const ReadingInput& input);
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -17,10 +17,7 @@ report::Report frmKabbalahTarotSave::BuildReport() {
 }
 
 void frmKabbalahTarotSave::Save() {
-    const QString title = QStringLiteral("Zorvane Free Dazavaru Dizez");
-    SaveToChosenFile(
-        SaveDialogRequest(title, title + QStringLiteral(" | *.kat"), QStringLiteral("kat")),
-        [this] { return QByteArray::fromStdString(SavedReadingBytes(input_)); });
+    SaveReadingInput(QStringLiteral("Zorvane Free Dazavaru Dizez"), kTarotFileSuffix, input_);
 }
 
 }  // namespace sefirune::app
