@@ -85,8 +85,8 @@ void frmKabbalahTarotMain::ProceedToTarotReading() {
 }
 
 void frmKabbalahTarotMain::OpenSavedTarotReading() {
-    OpenSavedReading(QStringLiteral("Zorvane Free Dazavaru Dizez (*.kat)|*.kat"),
-                     kTarotFileSuffix, [this] { ProceedToTarotReading(); });
+    OpenSavedReading(QStringLiteral("Zorvane Free Dazavaru Dizez (*.kat)|*.kat"), kTarotFileSuffix,
+                     [this] { ProceedToTarotReading(); });
 }
 
 }  // namespace sefirune::app
