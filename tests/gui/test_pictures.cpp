@@ -192,6 +192,9 @@ TEST(PointingHand, HotSpotIsTheFingertip) {
     EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
     EXPECT_EQ(cursor.hotSpot(), tip);
     EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+    EXPECT_FALSE(cursor.mask().isNull());
+    EXPECT_EQ(app::PointingHandCursor().mask().cacheKey(), cursor.mask().cacheKey())
+        << "the cursor is made once, not worked out again for every control that shows it";
 }
 
 TEST(ApplicationIcon, OffersTheAboutAndDesktopSizes) {

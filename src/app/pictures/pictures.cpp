@@ -1,8 +1,11 @@
 #include "app/pictures/pictures.h"
 
 #include <QIconEngine>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QPointer>
 #include <string_view>
 
 #include "app/pictures/picture_files.h"
@@ -53,6 +56,13 @@ QPixmap Decoded(const QString& resource, int quality = -1) {
 // upsampling). The start panel's backdrop is stretched and smoothed over the panel, under
 // which the differences vanish; it is decoded on every start.
 constexpr int kFastJpegQuality = 49;
+
+// Holds a cursor for the application's lifetime.
+class CursorKeeper final : public QObject {
+  public:
+    explicit CursorKeeper(const QCursor& made) : QObject(qApp), cursor(made) {}
+    const QCursor cursor;
+};
 
 // The application icon's pictures, each decoded the first time a size it serves is asked for.
 // The window system may ask for one size (a title bar), or none at all; the desktop takes the
@@ -227,13 +237,25 @@ QPoint PointingHandHotSpot() {
 }
 
 QPixmap PointingHandPixmap() {
-    // The pixmap cache keeps it once decoded.
-    return QPixmap(UiPictureResource(UiPicture::PointingHand));
+    // Small and on many controls: the pixmap cache keeps it once decoded.
+    const QString resource = UiPictureResource(UiPicture::PointingHand);
+    QPixmap hand;
+    if (!QPixmapCache::find(resource, &hand)) {
+        hand = Decoded(resource);
+        QPixmapCache::insert(resource, hand);
+    }
+    return hand;
 }
 
 QCursor PointingHandCursor() {
-    const QPoint hotSpot = PointingHandHotSpot();
-    return QCursor(PointingHandPixmap(), hotSpot.x(), hotSpot.y());
+    // Made once: a cursor made from a picture works out its masks from the picture's pixels.
+    // It lives as long as the application, and goes with it.
+    static QPointer<CursorKeeper> keeper;
+    if (!keeper) {
+        const QPoint hotSpot = PointingHandHotSpot();
+        keeper = new CursorKeeper(QCursor(PointingHandPixmap(), hotSpot.x(), hotSpot.y()));
+    }
+    return keeper->cursor;
 }
 
 QIcon ApplicationIcon() {
