@@ -1,7 +1,7 @@
 #include "app/pictures/pictures.h"
 
-#include <QIconEngine>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
