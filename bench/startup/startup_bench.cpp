@@ -3,8 +3,9 @@
 // QMdiArea and a menu bar of three menus. The floor shows text, so it pays for the font
 // system as the suite does, and it is shown the way the suite shows frmMDI (resized to the
 // screen, then maximised), so both paint a window buffer of the same size. The suite starts
-// as the program does (application identity and icon, then StartApplication), on the scripted
-// platform so that no lock or setting of the user's is touched.
+// as the program does (MakeApplication, application identity and icon, then
+// StartApplication), on the scripted platform so that no lock or setting of the user's is
+// touched.
 //
 // Each start is a fresh child process (what a user waits for includes loading Qt's platform,
 // style and fonts); the kinds alternate, and the medians are compared. A third kind builds
@@ -124,12 +125,14 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
 // event-loop pass that painted the first frame, and the peak resident megabytes by then (for
 // suite+windows, after every reading window has been built too).
 int StartOne(int argc, char* argv[], const char* kind, const QElapsedTimer& clock) {
-    QApplication application(argc, argv);
+    const bool floorKind = std::strcmp(kind, kFloor) == 0;
+    const std::unique_ptr<QApplication> application =
+        floorKind ? std::make_unique<QApplication>(argc, argv) : app::MakeApplication(argc, argv);
     PaintWatch watch;
-    application.installEventFilter(&watch);
+    application->installEventFilter(&watch);
     sefirune::platform::FakePlatform platform;
     std::unique_ptr<QWidget> window;
-    if (std::strcmp(kind, kFloor) == 0) {
+    if (floorKind) {
         auto floor = std::make_unique<QMainWindow>();
         floor->setCentralWidget(new QMdiArea);
         for (const char* menu : {"&File", "&Help", "&Donate"}) {

@@ -7,7 +7,7 @@
 #include "platform/qt_platform.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    const auto application = sefirune::app::MakeApplication(argc, argv);
     sefirune::app::IdentifyApplication(QStringLiteral(SEFIRUNE_APP_ID));
 
     sefirune::platform::QtPlatform platform;

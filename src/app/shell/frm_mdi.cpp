@@ -199,6 +199,7 @@ frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
 
     CreateMenus();
     InstallReadingWindows(*this);
+    AwaitFontConfiguration();
     LayOutStartPanel();
 }
 

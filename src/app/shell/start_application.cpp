@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "app/common/web_links.h"
 #include "app/pictures/pictures.h"
@@ -33,7 +36,37 @@ class WindowIconAfterFirstFrame final : public QObject {
     }
 };
 
+// The font configuration is the process's own: once read, Qt's font database finds it there.
+class FontConfiguration {
+  public:
+    void Start() {
+        if (!reader_.joinable()) reader_ = std::thread([] { FcInit(); });
+    }
+    void Await() {
+        if (reader_.joinable()) reader_.join();
+    }
+    // A start that ends before the main window is made (a second instance) waits here.
+    ~FontConfiguration() { Await(); }
+
+  private:
+    std::thread reader_;
+};
+
+FontConfiguration& FontConfigurationReading() {
+    static FontConfiguration reading;
+    return reading;
+}
+
 }  // namespace
+
+std::unique_ptr<QApplication> MakeApplication(int& argc, char* argv[]) {
+    FontConfigurationReading().Start();
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+void AwaitFontConfiguration() {
+    FontConfigurationReading().Await();
+}
 
 void IdentifyApplication(const QString& desktopFileName) {
     QApplication::setApplicationName(QLatin1String(platform::kApplicationName));

@@ -3,6 +3,7 @@
 // main window, and the one way out.
 #include <memory>
 
+class QApplication;
 class QString;
 
 namespace sefirune::platform {
@@ -15,6 +16,19 @@ class frmMDI;
 
 // Message of a second start while the suite already runs.
 inline constexpr char kAlreadyRunningMessage[] = "Application is already running";
+
+// Makes the application object, and has the font configuration read on a thread of its own
+// meanwhile. Reading it (the configuration files and the cache of every installed font) is the
+// largest single step of a start; making the application object (connecting to the display,
+// loading the platform's plug-ins) and building the main window's controls need no fonts, so
+// the work overlaps. argc must outlive the object.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char* argv[]);
+
+// Waits for the reading MakeApplication started, if any: the main window calls it before it
+// first measures a text, so that Qt finds the configuration read instead of reading it a second
+// time alongside. (Were a text measured earlier, both would read it and one would be wasted:
+// the font library keeps whichever finishes first.)
+void AwaitFontConfiguration();
 
 // Gives the application its names and the desktop file name the desktop matches its windows
 // by, and its window icon as soon as the first window has been painted. Runs once, after the
