@@ -4,7 +4,6 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPointer>
 #include <string_view>
 
@@ -237,14 +236,8 @@ QPoint PointingHandHotSpot() {
 }
 
 QPixmap PointingHandPixmap() {
-    // Small and on many controls: the pixmap cache keeps it once decoded.
-    const QString resource = UiPictureResource(UiPicture::PointingHand);
-    QPixmap hand;
-    if (!QPixmapCache::find(resource, &hand)) {
-        hand = Decoded(resource);
-        QPixmapCache::insert(resource, hand);
-    }
-    return hand;
+    // The pixmap cache keeps it once decoded.
+    return QPixmap(UiPictureResource(UiPicture::PointingHand));
 }
 
 QCursor PointingHandCursor() {
