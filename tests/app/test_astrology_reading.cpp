@@ -423,7 +423,8 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(display->picTreeOfLife->HintText()->isHidden());
         QVERIFY(display->picTreeOfLife->HintPicture()->isHidden());
         // The keyboard reaches the spheres too.
-        display->picTreeOfLife->SphereLabel(3)->setFocus(Qt::TabFocusReason);
+        display->picTreeOfLife->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(display->picTreeOfLife, Qt::Key_Right);
         QCOMPARE(display->lblSphereName->text(), QStringLiteral("Chesed"));
         HoverOver(*display, 10);
         // No reading lights Da'at, hovering or not.

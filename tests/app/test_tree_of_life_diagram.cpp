@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app/common/focus_ring.h"
 #include "app/common/tree_of_life_diagram.h"
 #include "platform/qtcore/text.h"
 #include "treeoflife/tree_of_life.h"
@@ -241,12 +242,12 @@ class TreeOfLifeDiagramTest : public QObject {
         TreeOfLifeDiagram diagram(Variant::Tarot);
         QSignalSpy spheres(&diagram, &TreeOfLifeDiagram::sphereHovered);
         QSignalSpy outside(&diagram, &TreeOfLifeDiagram::hoveredOutsideSpheres);
-        // Showing the window hands the focus to Keter's label, its first focusable control:
-        // that is no hover.
+        // Showing the window hands the focus to the diagram, on Keter: that is no hover.
         diagram.show();
         QApplication::setActiveWindow(&diagram);
         QVERIFY(QTest::qWaitForWindowActive(&diagram));
-        QCOMPARE(QApplication::focusWidget(), diagram.SphereLabel(0));
+        QCOMPARE(QApplication::focusWidget(), &diagram);
+        QCOMPARE(diagram.CurrentSphere(), 0);
         QCOMPARE(spheres.count(), 0);
 
         // Over a path label and an empty place: the drawing area, not a sphere.
@@ -277,29 +278,92 @@ class TreeOfLifeDiagramTest : public QObject {
         QVERIFY(diagram.HintText()->isHidden());  // the hint never comes back
     }
 
-    void tabReachesTheSpheresAndHoversThem() {
+    // The diagram is one stop of the Tab key; the arrow keys go from sphere to sphere.
+    void tabReachesTheDiagramAndArrowsMoveThroughTheSpheres() {
         QWidget window;
         auto* before = new QPushButton(QStringLiteral("&Back"), &window);
         auto* diagram = new TreeOfLifeDiagram(Variant::Astrology, &window);
+        auto* after = new QPushButton(QStringLiteral("&Print"), &window);
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(before);
         layout->addWidget(diagram);
+        layout->addWidget(after);
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         before->setFocus();
         QSignalSpy spheres(diagram, &TreeOfLifeDiagram::sphereHovered);
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), diagram->SphereLabel(0));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), diagram);
         QCOMPARE(spheres.count(), 1);
         QCOMPARE(spheres.last().at(0).toInt(), 0);
         QVERIFY(!diagram->HintShown());
-        for (int i = 1; i <= 10; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), diagram->SphereLabel(10));
+        // Number order, Da'at last, then round again; either pair of arrows.
+        for (int i = 1; i <= 10; ++i) {
+            press(i % 2 ? Qt::Key_Right : Qt::Key_Down);
+            QCOMPARE(diagram->CurrentSphere(), i);
+            QCOMPARE(spheres.last().at(0).toInt(), i);
+        }
+        press(Qt::Key_Right);
+        QCOMPARE(diagram->CurrentSphere(), 0);
+        press(Qt::Key_Left);
+        QCOMPARE(diagram->CurrentSphere(), 10);
+        press(Qt::Key_Up);
+        QCOMPARE(diagram->CurrentSphere(), 9);
+        press(Qt::Key_Home);
+        QCOMPARE(diagram->CurrentSphere(), 0);
+        press(Qt::Key_End);
+        QCOMPARE(diagram->CurrentSphere(), 10);
+        QCOMPARE(QApplication::focusWidget(), diagram);
+
+        // Tab leaves after one stop, whatever the sphere; Shift+Tab comes back to the same one.
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), diagram);
         QCOMPARE(spheres.last().at(0).toInt(), 10);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(spheres.last().at(0).toInt(), 9);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), before);
+
+        // A click on a sphere makes it the keyboard's.
+        QTest::mouseClick(diagram->SphereLabel(5), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), diagram);
+        QCOMPARE(diagram->CurrentSphere(), 5);
+        press(Qt::Key_Right);
+        QCOMPARE(diagram->CurrentSphere(), 6);
+    }
+
+    // The keyboard's sphere wears the focus ring only while the diagram has the focus.
+    void theKeyboardsSphereWearsTheFocusRing() {
+        QWidget window;
+        auto* other = new QPushButton(QStringLiteral("&Back"), &window);
+        auto* diagram = new TreeOfLifeDiagram(Variant::Tarot, &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(other);
+        layout->addWidget(diagram);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto ringPixels = [diagram](int sphere) {
+            const QImage painted = diagram->grab().toImage();
+            const QRect box = diagram->SphereRect(sphere).adjusted(-6, -6, 6, 6);
+            int gold = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (painted.pixelColor(x, y) == sefirune::app::kFocusRingOuter) ++gold;
+            return gold;
+        };
+        other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ringPixels(0), 0);
+        diagram->setFocus(Qt::TabFocusReason);
+        QVERIFY2(ringPixels(0) > 40, qPrintable(QString::number(ringPixels(0))));
+        QTest::keyClick(diagram, Qt::Key_Right);
+        QCOMPARE(ringPixels(0), 0);
+        QVERIFY(ringPixels(1) > 40);
     }
 
     void screenReadersHearTheSphereAndItsDescription_data() {
@@ -320,7 +384,60 @@ class TreeOfLifeDiagramTest : public QObject {
         QCOMPARE(spoken->text(QAccessible::Description),
                  sefirune::ToQString(tree::SephirahByDiagramIndex(index)->SphereDesc));
         QVERIFY(spoken->state().focusable);
+        QCOMPARE(spoken->role(), QAccessible::ListItem);
         QCOMPARE(diagram.SphereLabel(index)->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    // A screen reader learns which sign, path and spheres are lit, and which sphere the
+    // keyboard is on.
+    void screenReadersHearWhatTheReadingLights() {
+        QWidget window;
+        auto* other = new QPushButton(QStringLiteral("&Back"), &window);
+        auto* diagram = new TreeOfLifeDiagram(Variant::Astrology, &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(other);
+        layout->addWidget(diagram);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(diagram);
+        QVERIFY(tree);
+        QCOMPARE(tree->text(QAccessible::Name), QStringLiteral("Kabbalah Tree Of Life"));
+        QCOMPARE(tree->text(QAccessible::Description), QStringLiteral("No reading is lit."));
+
+        diagram->MarkReading(SunSign::Aries);  // the path of He, from Chokmah to Tiphereth
+        const QString said = tree->text(QAccessible::Description);
+        for (const char* part : {"Aries", "Path Of He", "The Emperor", "2 Chokmah", "6 Tiphereth"}) {
+            QVERIFY2(said.contains(QString::fromUtf8(part)), qPrintable(said));
+        }
+        QAccessibleInterface* lit = QAccessible::queryAccessibleInterface(diagram->SphereLabel(1));
+        QAccessibleInterface* unlit =
+            QAccessible::queryAccessibleInterface(diagram->SphereLabel(0));
+        QVERIFY(lit->text(QAccessible::Description).startsWith(QLatin1String("Lit in your reading. ")));
+        QVERIFY(lit->text(QAccessible::Description)
+                    .endsWith(sefirune::ToQString(tree::SephirahByDiagramIndex(1)->SphereDesc)));
+        QCOMPARE(unlit->text(QAccessible::Description),
+                 sefirune::ToQString(tree::SephirahByDiagramIndex(0)->SphereDesc));
+        // A later reading says its own.
+        diagram->MarkReading(SunSign::Pisces);
+        QVERIFY(!lit->text(QAccessible::Description).startsWith(QLatin1String("Lit")));
+
+        // The keyboard's sphere is the diagram's focused, selected item.
+        QVERIFY(!tree->focusChild());
+        diagram->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(diagram, Qt::Key_Right);
+        QAccessibleInterface* focused = tree->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("2 Chokmah"));
+        QVERIFY(focused->state().focused && focused->state().selected);
+        QVERIFY(!unlit->state().focused && !unlit->state().selected);
+
+        // The pointing hand of the hint is decoration: no child of the diagram for a reader.
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QVERIFY(tree->child(i)->object() != diagram->HintPicture());
+        }
+        QCOMPARE(tree->childCount(), 11 + 12 + 12 + 1);
     }
 
     // Each caption, wrapped as its label wraps it, inside its box in the font it is drawn with;

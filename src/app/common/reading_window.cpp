@@ -1,6 +1,9 @@
 #include "app/common/reading_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QScrollArea>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -8,11 +11,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/controls.h"
 #include "app/common/geometry.h"
 #include "app/common/link_label.h"
 #include "app/common/modal_guard.h"
+#include "app/common/reading_order.h"
 
 namespace sefirune::app {
 
@@ -26,21 +31,105 @@ ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role ro
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
+    // On a window cut to the client area, the control the keyboard moves to scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (scroller_ && now && form_->isAncestorOf(now)) ScrollIntoView(now);
+    });
+}
+
+void ReadingWindow::SetForm(QWidget* form) {
+    form_ = form;
+    setWidget(form);
 }
 
 void ReadingWindow::PlaceOnLoad() {
     // The window is as wide as its form's own limits allow: a form of fixed width keeps that
     // width, whatever width its content would like.
     QSize size = sizeHint();
-    if (const QWidget* form = widget(); form && layout()) {
+    if (form_ && layout()) {
         const QMargins frame = layout()->contentsMargins();
-        const QSize body = form->sizeHint()
-                               .boundedTo(form->maximumSize())
-                               .expandedTo(form->minimumSize());
+        const QSize body = form_->sizeHint()
+                               .boundedTo(form_->maximumSize())
+                               .expandedTo(form_->minimumSize());
         size.setWidth(body.width() + frame.left() + frame.right());
     }
     setFixedSize(size);
     move(LoadPosition(host_.Platform().Screen(), width()));
+    if (form_ && layout()) {
+        if (QLayout* own = form_->layout()) own->activate();
+        const QMargins frame = layout()->contentsMargins();
+        frameSize_ = QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        formSize_ = size - frameSize_;
+        if (QMdiArea* area = mdiArea()) {
+            FitInClientArea(false);
+            area->installEventFilter(this);
+        }
+    }
+    ChainInReadingOrder(form_);
+}
+
+void ReadingWindow::FitInClientArea(bool keepPlace) {
+    QMdiArea* area = mdiArea();
+    if (!area || formSize_.isEmpty()) return;
+    const QSize room = area->contentsRect().size();
+    const QSize whole = formSize_ + frameSize_;
+    const QPoint place = keepPlace ? pos() : LoadPosition(host_.Platform().Screen(), whole.width());
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        // A window that fits keeps its place.
+        SetScrolling(false);
+        setFixedSize(whole);
+        move(place);
+        return;
+    }
+    // Larger than the room: the window is made as large as the room allows and placed wholly
+    // inside it, and its form scrolls where it is cut.
+    const QSize size = whole.boundedTo(room);
+    SetScrolling(true);
+    setFixedSize(size);
+    move(std::clamp(place.x(), 0, room.width() - size.width()),
+         std::clamp(place.y(), 0, room.height() - size.height()));
+}
+
+void ReadingWindow::SetScrolling(bool scrolling) {
+    if (scrolling == Scrolls()) return;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    if (scrolling) {
+        scroller_ = new QScrollArea;
+        scroller_->setObjectName(QLatin1String(kWindowScrollerName));
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setFocusPolicy(Qt::NoFocus);
+        scroller_->setWidgetResizable(false);
+        scroller_->setFocusProxy(form_);
+        setWidget(scroller_);  // lets the form go, to be taken in by the scroll area
+        form_->resize(formSize_);
+        scroller_->setWidget(form_);
+    } else {
+        QScrollArea* scroller = scroller_;
+        scroller_ = nullptr;
+        scroller->takeWidget();
+        setWidget(form_);
+        delete scroller;
+    }
+    // The form left the window and came back: its controls are chained anew.
+    ChainInReadingOrder(form_);
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+bool ReadingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea() && event->type() == QEvent::Resize) FitInClientArea(true);
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+QWidget* ReadingWindow::FocusOnShow() const {
+    if (focusOnShow_ && focusOnShow_->isEnabled() && !focusOnShow_->isHidden()) {
+        return focusOnShow_;
+    }
+    return widget();
+}
+
+void ReadingWindow::RememberFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && form_ && form_->isAncestorOf(focus)) focusOnShow_ = focus;
 }
 
 void ReadingWindow::MoveToTop() {
@@ -106,7 +195,7 @@ QVBoxLayout* ReadingWindow::SetBandedForm(int width, const char* homeBusinessNam
     layout->addLayout(content);
     layout->addLayout(bottomButtons_);
     form->setFixedWidth(width);
-    setWidget(form);
+    SetForm(form);
     return content;
 }
 

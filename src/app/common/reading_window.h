@@ -14,6 +14,7 @@
 // order (the update reminder, the placement, the lists).
 #include <QList>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <functional>
 #include <initializer_list>
 
@@ -25,6 +26,7 @@
 class QAbstractButton;
 class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace sefirune::app {
@@ -51,13 +53,30 @@ class ReadingWindow : public QMdiSubWindow {
     // Moves the window's top edge to 0, keeping its left edge.
     void MoveToTop();
 
+    // The control that takes the focus when the window is shown: the one that had it when the
+    // window last gave way to another (the button that opened that window), or else the
+    // form's own focus field.
+    QWidget* FocusOnShow() const;
+    // Notes the control with the focus now, for FocusOnShow.
+    void RememberFocus();
+
+    // The window's form, whether it stands in the window itself or, on a client area too
+    // small for it, in a scroll area inside the window.
+    QWidget* Form() const { return form_; }
+    // True while the form scrolls inside a window made smaller than it.
+    bool Scrolls() const { return scroller_ != nullptr; }
+
   protected:
     ReadingHost& Host() const { return host_; }
     platform::Platform& Platform() const { return host_.Platform(); }
 
     // Places the window by the load rule once its size is known: centred on the width of the
-    // whole screen, top edge at 0.
+    // whole screen, top edge at 0. Where the main window's client area is too small for the
+    // window there, it is made to fit inside that area and its form scrolls. Then the keyboard
+    // is led through its controls in reading order.
     void PlaceOnLoad();
+    // The form, made in the constructor; SetBandedForm sets it itself.
+    void SetForm(QWidget* form);
 
     // A button with its objectName and accessible name; Enter presses it while it has the
     // focus, and its action runs only while no modal window is open.
@@ -85,7 +104,6 @@ class ReadingWindow : public QMdiSubWindow {
     QVBoxLayout* SetBandedForm(int width, const char* homeBusinessName = "lblHomeBusiness");
     // Puts a button at the right end of the bottom band.
     void AddBottomButton(QPushButton* button);
-    QWidget* Form() const { return widget(); }
 
     // A message box of this window, information or critical, with an OK button. Returns
     // false when the window went while the box was open: the caller then touches nothing.
@@ -93,12 +111,23 @@ class ReadingWindow : public QMdiSubWindow {
               platform::MessageIcon icon = platform::MessageIcon::Information);
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Sizes the window to its form, or to the client area where that is smaller, and keeps
+    // it wholly inside the client area; keepPlace leaves a window that fits where it is.
+    void FitInClientArea(bool keepPlace);
+    void SetScrolling(bool scrolling);
+
     ReadingHost& host_;
     Role role_;
     QList<QAction*> menuActions_;
     QHBoxLayout* bottomButtons_ = nullptr;
+    QWidget* form_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QSize formSize_;    // the form's own size, measured when the window is placed
+    QSize frameSize_;   // what the window adds round its form
+    QPointer<QWidget> focusOnShow_;
 };
 
 // The loaded window of class W (found by its kFormName), or a newly loaded one.

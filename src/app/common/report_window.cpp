@@ -72,7 +72,7 @@ ReportWindow::ReportWindow(ReadingHost& host, const Setup& setup)
     layout->addLayout(content);
     layout->addWidget(homeBusinessLabel);
     form->setFixedWidth(kFormWidth);
-    setWidget(form);
+    SetForm(form);
     form->setFocusProxy(RTB);
 }
 

@@ -1,6 +1,9 @@
 #include "app/common/tree_of_life_diagram.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,7 +12,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/common/focus_ring.h"
 #include "app/common/geometry.h"
+#include "app/common/reading_order.h"
 #include "app/pictures/pictures.h"
 #include "platform/qtcore/text.h"
 
@@ -133,6 +138,102 @@ bool Fits(const QLabel* label, const QFont& font) {
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
+// The diagram as a screen reader sees it: a list of the eleven spheres, the keyboard's sphere
+// its focused item, described by the reading it shows.
+class DiagramAccessible final : public QAccessibleWidget {
+  public:
+    explicit DiagramAccessible(TreeOfLifeDiagram* diagram)
+        : QAccessibleWidget(diagram, QAccessible::List) {}
+
+    QAccessibleInterface* focusChild() const override {
+        const auto* diagram = static_cast<const TreeOfLifeDiagram*>(widget());
+        if (!diagram->hasFocus()) return nullptr;
+        return QAccessible::queryAccessibleInterface(
+            diagram->SphereLabel(diagram->CurrentSphere()));
+    }
+    // The decorative hand is no child of the diagram for a screen reader.
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
+    }
+
+  private:
+    QList<QWidget*> Children() const {
+        const auto* diagram = static_cast<const TreeOfLifeDiagram*>(widget());
+        QList<QWidget*> children;
+        for (QObject* child : diagram->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control && !control->isWindow() && control != diagram->HintPicture())
+                children << control;
+        }
+        return children;
+    }
+};
+
+// A label of the diagram. A sphere is an item of the diagram's list, focused while it is the
+// keyboard's sphere and the diagram has the focus; whether it is lit is said first in its
+// description. The other labels are plain text, and the hint's pointing hand is decoration that
+// screen readers pass over. A label is asked for its interface as it is made, before the
+// diagram knows it as a sphere, so the interface looks again at every question.
+class DiagramLabelAccessible final : public QAccessibleWidget {
+  public:
+    DiagramLabelAccessible(QLabel* label, const TreeOfLifeDiagram* diagram)
+        : QAccessibleWidget(label, QAccessible::StaticText), diagram_(diagram) {}
+
+    QAccessible::Role role() const override {
+        if (IsSphere()) return QAccessible::ListItem;
+        return IsDecoration() ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty()) said = Label()->text();
+        return said;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (IsDecoration()) state.invisible = true;
+        if (!IsSphere()) return state;
+        const bool current = diagram_->SphereIndexOf(widget()) == diagram_->CurrentSphere();
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = current;
+        state.focused = current && diagram_->hasFocus();
+        return state;
+    }
+
+  private:
+    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+    bool IsSphere() const { return diagram_->SphereIndexOf(widget()) >= 0; }
+    bool IsDecoration() const { return widget() == diagram_->HintPicture(); }
+
+    const TreeOfLifeDiagram* diagram_;
+};
+
+QAccessibleInterface* DiagramAccessibility(const QString&, QObject* object) {
+    if (auto* diagram = qobject_cast<TreeOfLifeDiagram*>(object)) {
+        return new DiagramAccessible(diagram);
+    }
+    auto* label = qobject_cast<QLabel*>(object);
+    const auto* diagram = label ? qobject_cast<TreeOfLifeDiagram*>(label->parentWidget()) : nullptr;
+    if (diagram) return new DiagramLabelAccessible(label, diagram);
+    return nullptr;
+}
+
+void InstallDiagramAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(DiagramAccessibility);
+        return true;
+    }();
+    (void)installed;
+}
+
+constexpr char kLitPrefix[] = "Lit in your reading. ";
+
 }  // namespace
 
 TreeOfLifeDiagram::TreeOfLifeDiagram(Variant variant, QWidget* parent)
@@ -141,8 +242,11 @@ TreeOfLifeDiagram::TreeOfLifeDiagram(Variant variant, QWidget* parent)
     setAccessibleName(QStringLiteral("Kabbalah Tree Of Life"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    InstallDiagramAccessibility();
     Build();
     Layout();
+    DescribeReading();
 }
 
 void TreeOfLifeDiagram::Build() {
@@ -176,22 +280,23 @@ void TreeOfLifeDiagram::Build() {
     ImgMoveMouseButton_->setScaledContents(true);
     LetMousePass(ImgMoveMouseButton_);
 
-    // The sphere labels come last: they lie over everything else and take the mouse, and Tab
-    // visits them in the spheres' order, Da'at last.
+    // The sphere labels come last: they lie over everything else and take the mouse. The
+    // keyboard reaches them through the diagram, which holds the focus for them.
     const QCursor hand = PointingHandCursor();
     for (const tree::SphereLayout& layout : tree::kSphereLayouts) {
         const tree::Sephirah& sphere = *tree::SephirahByDiagramIndex(layout.DiagramIndex);
         const QString caption = ToQString(layout.labelCaption);
         QLabel* label = DiagramLabel(this, QStringLiteral("lblClick%1").arg(layout.DiagramIndex),
                                      caption, tree::kSphereLabelColor);
+        // Known as a sphere before anything asks how a screen reader sees it.
+        lblClick_[static_cast<std::size_t>(layout.DiagramIndex)] = label;
         label->setWordWrap(true);
         label->setCursor(hand);
         label->setMouseTracking(true);
-        label->setFocusPolicy(Qt::StrongFocus);
+        label->setFocusPolicy(Qt::NoFocus);
         label->setAccessibleName(caption.simplified());
         label->setAccessibleDescription(ToQString(sphere.SphereDesc));
         label->installEventFilter(this);
-        lblClick_[static_cast<std::size_t>(layout.DiagramIndex)] = label;
     }
 }
 
@@ -274,23 +379,73 @@ void TreeOfLifeDiagram::MarkReading(SunSign sign) {
     ClearReading();
     marked_ = sign;
     signLabels_[static_cast<std::size_t>(SignIndex(sign))]->show();
+    DescribeReading();
     update();
 }
 
 void TreeOfLifeDiagram::ClearReading() {
     marked_.reset();
     for (QLabel* label : signLabels_) label->hide();
+    DescribeReading();
     update();
 }
 
-QColor TreeOfLifeDiagram::SphereFill(int diagramIndex) const {
+bool TreeOfLifeDiagram::IsLit(int diagramIndex) const {
+    if (!marked_) return false;
+    const tree::TreePath& path = tree::PathFor(*marked_);
+    return tree::UpperSphere(path).DiagramIndex == diagramIndex ||
+           tree::LowerSphere(path).DiagramIndex == diagramIndex;
+}
+
+int TreeOfLifeDiagram::SphereIndexOf(const QObject* label) const {
+    const auto found = std::find(lblClick_.begin(), lblClick_.end(), label);
+    return found == lblClick_.end() ? -1 : static_cast<int>(found - lblClick_.begin());
+}
+
+void TreeOfLifeDiagram::DescribeReading() {
+    QString description;
     if (marked_) {
         const tree::TreePath& path = tree::PathFor(*marked_);
-        if (tree::UpperSphere(path).DiagramIndex == diagramIndex ||
-            tree::LowerSphere(path).DiagramIndex == diagramIndex)
-            return ToQColor(tree::HighlightColor);
+        const QString upper = SphereLabel(tree::UpperSphere(path).DiagramIndex)->accessibleName();
+        const QString lower = SphereLabel(tree::LowerSphere(path).DiagramIndex)->accessibleName();
+        description = QStringLiteral("Your sun sign %1 is lit on its path, the %2 (%3), and so "
+                                     "are the two spheres it joins: %4 and %5.")
+                          .arg(ToQString(tree::SignInfo(*marked_).SignName),
+                               ToQString(path.PathName), ToQString(path.TarotCorrespondence),
+                               upper, lower);
+    } else {
+        description = QStringLiteral("No reading is lit.");
     }
-    return ToQColor(tree::kSphereFill);
+    if (accessibleDescription() != description) setAccessibleDescription(description);
+    for (int i = 0; i < kSphereCount; ++i) {
+        const QString sphere = ToQString(tree::SephirahByDiagramIndex(i)->SphereDesc);
+        QLabel* label = SphereLabel(i);
+        const QString said = IsLit(i) ? QLatin1String(kLitPrefix) + sphere : sphere;
+        if (label->accessibleDescription() != said) label->setAccessibleDescription(said);
+    }
+}
+
+void TreeOfLifeDiagram::MoveToSphere(int diagramIndex) {
+    const int before = current_;
+    current_ = diagramIndex;
+    OnSphereHovered(diagramIndex);
+    ScrollIntoView(SphereLabel(diagramIndex));
+    update();
+    if (!QAccessible::isActive()) return;
+    if (before != current_) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent left(SphereLabel(before), changed);
+        QAccessible::updateAccessibility(&left);
+        QAccessibleStateChangeEvent reached(SphereLabel(current_), changed);
+        QAccessible::updateAccessibility(&reached);
+    }
+    QAccessibleEvent focus(SphereLabel(current_), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+QColor TreeOfLifeDiagram::SphereFill(int diagramIndex) const {
+    return ToQColor(IsLit(diagramIndex) ? tree::HighlightColor : tree::kSphereFill);
 }
 
 QColor TreeOfLifeDiagram::LineColor(const QString& lineName) const {
@@ -336,35 +491,73 @@ bool TreeOfLifeDiagram::event(QEvent* event) {
 }
 
 bool TreeOfLifeDiagram::eventFilter(QObject* watched, QEvent* event) {
-    const auto found = std::find(lblClick_.begin(), lblClick_.end(), watched);
-    if (found == lblClick_.end()) return QWidget::eventFilter(watched, event);
-    const int index = static_cast<int>(found - lblClick_.begin());
+    const int index = SphereIndexOf(watched);
+    if (index < 0) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::Enter:
             OnSphereHovered(index);
             break;
-        case QEvent::FocusIn: {
-            // Focus the user moves here (Tab, a click, a screen reader) hovers; focus a window
-            // hands back on activation or after a menu closes does not.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                OnSphereHovered(index);
-            update();
+        case QEvent::MouseButtonPress:
+            // A click makes the sphere the keyboard's, as a click on a list's item does.
+            current_ = index;
+            if (hasFocus()) {
+                MoveToSphere(index);
+            } else {
+                setFocus(Qt::MouseFocusReason);
+            }
             break;
-        }
         case QEvent::MouseMove:
             OnSphereHovered(index);
             // Taken here, so the move does not reach the drawing area beneath as a move
             // outside the spheres.
             event->accept();
             return true;
-        case QEvent::FocusOut:
-            update();
-            break;
         default:
             break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TreeOfLifeDiagram::focusInEvent(QFocusEvent* event) {
+    // Focus the user moves here (Tab, a click, a screen reader) hovers; focus a window hands
+    // back on activation or after a menu closes does not.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        MoveToSphere(current_);
+    } else {
+        update();
+    }
+    QWidget::focusInEvent(event);
+}
+
+void TreeOfLifeDiagram::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void TreeOfLifeDiagram::keyPressEvent(QKeyEvent* event) {
+    int to = -1;
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            to = (current_ + 1) % kSphereCount;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            to = (current_ + kSphereCount - 1) % kSphereCount;
+            break;
+        case Qt::Key_Home:
+            to = 0;
+            break;
+        case Qt::Key_End:
+            to = kSphereCount - 1;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+    MoveToSphere(to);
 }
 
 void TreeOfLifeDiagram::mouseMoveEvent(QMouseEvent* event) {
@@ -422,12 +615,11 @@ void TreeOfLifeDiagram::paintEvent(QPaintEvent*) {
         painter.drawEllipse(QRectF(SphereRect(i)).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
-    // The sphere label with the keyboard focus gets a ring round its sphere.
-    for (int i = 0; i < kSphereCount; ++i) {
-        if (!lblClick_[static_cast<std::size_t>(i)]->hasFocus()) continue;
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(ToQColor(tree::kSphereLabelColor), 2, Qt::DashLine));
-        painter.drawEllipse(QRectF(SphereRect(i)).adjusted(-3, -3, 3, 3));
+    // While the diagram has the focus, the keyboard's sphere wears the focus ring, clear of
+    // its own edge.
+    if (hasFocus()) {
+        const int gap = 1 + 2 * kFocusRingWidth;
+        PaintFocusRing(painter, QRectF(SphereRect(current_)).adjusted(-gap, -gap, gap, gap), true);
     }
 }
 

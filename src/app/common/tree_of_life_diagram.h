@@ -55,6 +55,15 @@ class TreeOfLifeDiagram final : public QWidget {
     // over a sphere, by mouse or by keyboard focus, and never comes back.
     bool HintShown() const { return hintShown_; }
 
+    // The keyboard's sphere. The diagram is one stop of the Tab key; while it has the focus,
+    // the arrow keys move from sphere to sphere in number order, Da'at last, and the sphere
+    // they reach counts as hovered. A click on a sphere makes it the keyboard's sphere too.
+    int CurrentSphere() const { return current_; }
+    // Whether the sphere at the index is lit by the marked reading.
+    bool IsLit(int diagramIndex) const;
+    // The index of the sphere label, or -1.
+    int SphereIndexOf(const QObject* label) const;
+
     // The controls, for the windows' own needs and for tests. Their positions are in this
     // widget's pixels.
     QLabel* SphereLabel(int diagramIndex) const;        // lblClick(i); nullptr outside 0..10
@@ -86,6 +95,9 @@ class TreeOfLifeDiagram final : public QWidget {
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -94,11 +106,16 @@ class TreeOfLifeDiagram final : public QWidget {
     void Layout();
     void FitCaptionFont();
     void OnSphereHovered(int diagramIndex);
+    // Makes the sphere the keyboard's, hovers it and tells screen readers.
+    void MoveToSphere(int diagramIndex);
+    // What a screen reader hears of the diagram and of each sphere, for the marked reading.
+    void DescribeReading();
 
     Variant variant_;
     std::optional<treeoflife::SunSign> marked_;
     bool hintShown_ = true;
     bool laidOut_ = false;
+    int current_ = 0;
     QFont captionFont_;
     std::array<QLabel*, treeoflife::kSephirahCount> lblClick_{};
     std::array<QLabel*, treeoflife::kSignCount> signLabels_{};

@@ -17,6 +17,7 @@
 
 #include "app/about/frm_about.h"
 #include "app/common/controls.h"
+#include "app/common/focus_ring.h"
 #include "app/common/geometry.h"
 #include "app/common/help_menus.h"
 #include "app/common/link_label.h"
@@ -173,6 +174,8 @@ class StartPanel final : public QWidget {
 }  // namespace
 
 frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
+    // Before any control is made, so that each is polished once, with the focus ring.
+    InstallFocusRingStyle();
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(SuiteCaption());
     setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
@@ -201,6 +204,8 @@ frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
     InstallReadingWindows(*this);
     AwaitFontConfiguration();
     LayOutStartPanel();
+    // The keyboard starts on the first reading, not nowhere.
+    cmdSelectOption[0]->setFocus(Qt::OtherFocusReason);
 }
 
 frmMDI::~frmMDI() {
@@ -401,6 +406,7 @@ void frmMDI::OpenReading(Reading reading) {
     for (const char* formName : kUnloadOrder) {
         if (ReadingWindow* window = LoadedWindow(QLatin1String(formName))) window->Unload();
     }
+    lastOpened_ = static_cast<std::size_t>(reading);
     SetStartPanelVisible(false);
     ReadingWindow* input = makeInputWindow(*this);
     LoadWindow(input);
@@ -432,10 +438,15 @@ void frmMDI::LoadWindow(ReadingWindow* window) {
 }
 
 void frmMDI::ShowWindow(ReadingWindow* window) {
+    // The window giving way keeps note of its focus, to have it back when it returns.
+    if (auto* leaving = qobject_cast<ReadingWindow*>(mdiArea->activeSubWindow());
+        leaving && leaving != window) {
+        leaving->RememberFocus();
+    }
     // The window's own focus field is named before it shows: activation then hands the focus
-    // there, not to the first control of the window's focus chain (a sphere of the Tree of
-    // Life, whose focus would count as a hover).
-    window->widget()->setFocus();
+    // there, not to the first control of the window's focus chain (the Tree of Life, whose
+    // focus would count as a hover).
+    window->FocusOnShow()->setFocus();
     window->show();
     mdiArea->setActiveSubWindow(window);
     UpdateMenus();
@@ -447,7 +458,10 @@ void frmMDI::WindowUnloaded(ReadingWindow* window) {
 }
 
 void frmMDI::SetStartPanelVisible(bool visible) {
+    const bool appears = visible && picMain->isHidden();
     picMain->setVisible(visible);
+    // Back on the panel, the keyboard starts from the reading the user last opened.
+    if (appears) cmdSelectOption[lastOpened_]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMDI::ShowAbout() {

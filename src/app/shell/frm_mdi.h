@@ -79,6 +79,7 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     std::array<InputWindowFactory, kReadingCount> inputWindowFactories_;
     QList<QPointer<ReadingWindow>> loadedWindows_;  // in load order
     QList<QAction*> ownMenuActions_;
+    std::size_t lastOpened_ = 0;  // the reading whose button the start panel's focus goes to
 };
 
 }  // namespace sefirune::app

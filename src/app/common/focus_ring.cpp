@@ -1,0 +1,133 @@
+#include "app/common/focus_ring.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace sefirune::app {
+namespace {
+
+bool HasFocus(const QStyleOption* option) {
+    return option && (option->state & QStyle::State_HasFocus);
+}
+
+// The ring of a text box or a list. The box's content (its viewport) lies over all of it but
+// a frame a pixel or two wide, so the ring is a transparent child laid over the content,
+// shown while the box has the focus.
+class FocusRingOverlay final : public QWidget {
+  public:
+    explicit FocusRingOverlay(QAbstractScrollArea* field) : QWidget(field), field_(field) {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        field->installEventFilter(this);
+        setVisible(false);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == field_) {
+            switch (event->type()) {
+                case QEvent::FocusIn:
+                case QEvent::FocusOut:
+                    Follow();
+                    break;
+                case QEvent::Resize:
+                    setGeometry(field_->rect());
+                    break;
+                case QEvent::ChildAdded:
+                    if (isVisible()) raise();
+                    break;
+                default:
+                    break;
+            }
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintFocusRing(painter, rect());
+    }
+
+  private:
+    void Follow() {
+        setGeometry(field_->rect());
+        setVisible(field_->hasFocus());
+        if (isVisible()) raise();
+    }
+
+    QAbstractScrollArea* field_;
+};
+
+}  // namespace
+
+void PaintFocusRing(QPainter& painter, const QRectF& box, bool ellipse) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, ellipse);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = kFocusRingWidth / 2.0;
+    const struct {
+        QColor color;
+        qreal inset;
+    } rings[] = {{kFocusRingOuter, half}, {kFocusRingInner, kFocusRingWidth + half}};
+    for (const auto& ring : rings) {
+        painter.setPen(QPen(ring.color, kFocusRingWidth, Qt::SolidLine, Qt::SquareCap,
+                            Qt::MiterJoin));
+        const QRectF path = box.adjusted(ring.inset, ring.inset, -ring.inset, -ring.inset);
+        if (ellipse) {
+            painter.drawEllipse(path);
+        } else {
+            painter.drawRect(path);
+        }
+    }
+    painter.restore();
+}
+
+FocusRingStyle::FocusRingStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    if (element == PE_PanelLineEdit && HasFocus(option)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        PaintFocusRing(*painter, option->rect);
+        return;
+    }
+    if (element == PE_FrameFocusRect) {
+        // Round the whole control, not its text alone: the ring then stands on the control's
+        // edge, where it meets what surrounds it.
+        const QRect box = widget ? widget->rect() : option->rect;
+        PaintFocusRing(*painter, box);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FocusRingStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    auto* field = qobject_cast<QAbstractScrollArea*>(widget);
+    // A scroll area that only holds a window's form (a window too large for the screen) is no
+    // field of its own: its controls show their own rings.
+    if (!field || field->focusPolicy() == Qt::NoFocus || qobject_cast<QMdiArea*>(field) ||
+        field->findChild<FocusRingOverlay*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new FocusRingOverlay(field);
+}
+
+void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                        QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // A drop-down list marks its focus with a faint line only.
+    if (control == CC_ComboBox && HasFocus(option)) PaintFocusRing(*painter, option->rect);
+}
+
+void InstallFocusRingStyle() {
+    if (qobject_cast<FocusRingStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new FocusRingStyle);
+}
+
+}  // namespace sefirune::app
