@@ -455,10 +455,22 @@ class TreeOfLifeDiagramTest : public QObject {
         QFETCH(qreal, points);
         TreeOfLifeDiagram diagram(variant);
         if (points > 0) diagram.setFont(QFont(QStringLiteral("Verdana"), 12));
-        const QList<QLabel*> labels = CaptionLabels(diagram);
+        QList<QLabel*> labels = CaptionLabels(diagram);
         QCOMPARE(labels.size(), 11 + 12 + 12 + 1);
         QVERIFY2(diagram.CaptionFont().pointSizeF() >= 6.0,
                  qPrintable(QString::number(diagram.CaptionFont().pointSizeF())));
+        // A sphere's caption, number over name, stands inside its sphere, clear of its edge.
+        QVERIFY2(diagram.SphereCaptionFont().pointSizeF() >= 6.0,
+                 qPrintable(QString::number(diagram.SphereCaptionFont().pointSizeF())));
+        for (int i = 0; i < TreeOfLifeDiagram::kSphereCount; ++i) {
+            QLabel* sphere = diagram.SphereLabel(i);
+            labels.removeAll(sphere);
+            QCOMPARE(sphere->font(), diagram.SphereCaptionFont());
+            QVERIFY(sphere->geometry().contains(diagram.SphereRect(i)));
+            const QRect text = diagram.SphereCaptionRect(i, sphere->font());
+            QVERIFY2(TreeOfLifeDiagram::InsideSphere(text, diagram.SphereRect(i)),
+                     qPrintable(sphere->objectName()));
+        }
         for (const QLabel* label : labels) {
             QCOMPARE(label->font(), diagram.CaptionFont());
             const QRect box = label->contentsRect();

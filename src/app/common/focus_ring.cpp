@@ -107,6 +107,13 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // The base style marks a button's focus with a faint line of its own, not the focus frame.
+    if (element == CE_PushButton && HasFocus(option)) PaintFocusRing(*painter, option->rect);
+}
+
 void FocusRingStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     auto* field = qobject_cast<QAbstractScrollArea*>(widget);
@@ -121,8 +128,11 @@ void FocusRingStyle::polish(QWidget* widget) {
 void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    // A drop-down list marks its focus with a faint line only.
-    if (control == CC_ComboBox && HasFocus(option)) PaintFocusRing(*painter, option->rect);
+    // A drop-down list marks its focus with a faint line only; a tool button (the panels'
+    // arrows) with none at all.
+    if ((control == CC_ComboBox || control == CC_ToolButton) && HasFocus(option)) {
+        PaintFocusRing(*painter, option->rect);
+    }
 }
 
 void InstallFocusRingStyle() {

@@ -1,6 +1,9 @@
 #include "app/common/link_label.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "app/common/controls.h"
 #include "app/common/modal_guard.h"
@@ -46,6 +49,58 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
+// Keeps a band's wrapped lines of even length: a text one word too long for its band would
+// otherwise leave that word alone on a line of its own. The text is narrowed, by equal
+// margins, to the least width at which it takes no more lines than at the full width.
+class EvenLines final : public QObject {
+  public:
+    explicit EvenLines(QLabel* band) : QObject(band), band_(band) { band->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == band_ && (event->type() == QEvent::Resize ||
+                                 event->type() == QEvent::FontChange)) {
+            Balance();
+        }
+        return false;
+    }
+
+  private:
+    int Lines(const QFontMetrics& metrics, int width) const {
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, band_->text());
+        return needed.height() / std::max(1, metrics.lineSpacing());
+    }
+
+    void Balance() {
+        const int margin = band_->margin();
+        const int full = band_->width() - 2 * margin;
+        if (full <= 0) return;
+        const QFontMetrics metrics(band_->font());
+        const int lines = Lines(metrics, full);
+        int narrow = full;
+        if (lines > 1) {
+            // The least width that still takes that many lines.
+            int low = full / lines, high = full;
+            while (low < high) {
+                const int middle = (low + high) / 2;
+                if (Lines(metrics, middle) <= lines) {
+                    high = middle;
+                } else {
+                    low = middle + 1;
+                }
+            }
+            narrow = high;
+        }
+        const int side = (full - narrow) / 2;
+        if (band_->contentsMargins() != QMargins(side, 0, side, 0)) {
+            band_->setContentsMargins(side, 0, side, 0);
+        }
+    }
+
+    QLabel* band_;
+};
+
 void StyleAsBand(QLabel* band) {
     band->setAutoFillBackground(true);
     QPalette colours = band->palette();
@@ -58,6 +113,7 @@ void StyleAsBand(QLabel* band) {
     plain.setUnderline(false);
     plain.setPointSizeF(plain.pointSizeF() * 0.92);
     band->setFont(plain);
+    new EvenLines(band);
 }
 
 }  // namespace

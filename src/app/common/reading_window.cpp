@@ -44,26 +44,22 @@ void ReadingWindow::SetForm(QWidget* form) {
 
 void ReadingWindow::PlaceOnLoad() {
     // The window is as wide as its form's own limits allow: a form of fixed width keeps that
-    // width, whatever width its content would like.
+    // width, whatever width its content would like. What the window adds round its form (its
+    // frame and title) is taken from its size hints: its layout's margins are set only as it
+    // is first shown.
     QSize size = sizeHint();
-    if (form_ && layout()) {
-        const QMargins frame = layout()->contentsMargins();
+    if (form_) {
         const QSize body = form_->sizeHint()
                                .boundedTo(form_->maximumSize())
                                .expandedTo(form_->minimumSize());
-        size.setWidth(body.width() + frame.left() + frame.right());
+        frameSize_ = size - body;
+        formSize_ = body;
     }
     setFixedSize(size);
     move(LoadPosition(host_.Platform().Screen(), width()));
-    if (form_ && layout()) {
-        if (QLayout* own = form_->layout()) own->activate();
-        const QMargins frame = layout()->contentsMargins();
-        frameSize_ = QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-        formSize_ = size - frameSize_;
-        if (QMdiArea* area = mdiArea()) {
-            FitInClientArea(false);
-            area->installEventFilter(this);
-        }
+    if (QMdiArea* area = mdiArea(); area && form_) {
+        FitInClientArea(false);
+        area->installEventFilter(this);
     }
     ChainInReadingOrder(form_);
 }

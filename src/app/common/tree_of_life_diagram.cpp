@@ -129,6 +129,29 @@ void LetMousePass(QLabel* label) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// A sphere's hover label. Its text keeps the blanks the caption is written with; it is drawn
+// as its words, each on a line of its own (the number over the name), centred in the sphere
+// itself, so that it neither runs past the sphere nor touches Da'at's outline. The label may be
+// wider than the sphere: all of it is where the mouse hovers the sphere.
+class SphereCaption final : public QLabel {
+  public:
+    SphereCaption(QWidget* diagram, QRect sphere) : QLabel(diagram), sphere_(sphere) {}
+
+    static QString Shown(const QString& text) { return text.simplified().replace(u' ', u'\n'); }
+    void SetSphere(const QRect& sphere) { sphere_ = sphere; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(sphere_.translated(-pos()), Qt::AlignCenter, Shown(text()));
+    }
+
+  private:
+    QRect sphere_;  // in the diagram's pixels
+};
+
 // Whether the label's text fits its box, wrapped as the label wraps it, in the given font.
 bool Fits(const QLabel* label, const QFont& font) {
     const QRect box = label->contentsRect();
@@ -286,11 +309,16 @@ void TreeOfLifeDiagram::Build() {
     for (const tree::SphereLayout& layout : tree::kSphereLayouts) {
         const tree::Sephirah& sphere = *tree::SephirahByDiagramIndex(layout.DiagramIndex);
         const QString caption = ToQString(layout.labelCaption);
-        QLabel* label = DiagramLabel(this, QStringLiteral("lblClick%1").arg(layout.DiagramIndex),
-                                     caption, tree::kSphereLabelColor);
+        QLabel* label = new SphereCaption(this, SphereRect(layout.DiagramIndex));
         // Known as a sphere before anything asks how a screen reader sees it.
         lblClick_[static_cast<std::size_t>(layout.DiagramIndex)] = label;
-        label->setWordWrap(true);
+        label->setObjectName(QStringLiteral("lblClick%1").arg(layout.DiagramIndex));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(caption);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(tree::kSphereLabelColor));
+        label->setPalette(palette);
+        label->setAlignment(Qt::AlignCenter);
         label->setCursor(hand);
         label->setMouseTracking(true);
         label->setFocusPolicy(Qt::NoFocus);
@@ -348,14 +376,16 @@ void TreeOfLifeDiagram::Layout() {
         place(lblClick_[static_cast<std::size_t>(layout.DiagramIndex)],
               {layout.labelBox.x, layout.labelBox.y, layout.labelWidth, layout.labelHeight});
     }
+    for (int i = 0; i < kSphereCount; ++i)
+        static_cast<SphereCaption*>(lblClick_[static_cast<std::size_t>(i)])->SetSphere(SphereRect(i));
     FitCaptionFont();
+    FitSphereCaptionFont();
     laidOut_ = true;
     update();
 }
 
 void TreeOfLifeDiagram::FitCaptionFont() {
     std::vector<QLabel*> captions;
-    for (QLabel* label : lblClick_) captions.push_back(label);
     for (QLabel* label : signLabels_) captions.push_back(label);
     for (QLabel* label : pathLabels_) captions.push_back(label);
     captions.push_back(lblMoveMouseButton_);
@@ -373,6 +403,46 @@ void TreeOfLifeDiagram::FitCaptionFont() {
     }
     captionFont_ = candidate;
     for (QLabel* label : captions) label->setFont(captionFont_);
+}
+
+void TreeOfLifeDiagram::FitSphereCaptionFont() {
+    QFont candidate = captionFont_;
+    qreal points = candidate.pointSizeF();
+    const auto allFit = [this](const QFont& f) {
+        for (int i = 0; i < kSphereCount; ++i) {
+            if (!InsideSphere(SphereCaptionRect(i, f), SphereRect(i))) return false;
+        }
+        return true;
+    };
+    while (points > kSmallestCaptionPoints && !allFit(candidate)) {
+        points -= kCaptionStepPoints;
+        candidate.setPointSizeF(points);
+    }
+    sphereCaptionFont_ = candidate;
+    for (QLabel* label : lblClick_) label->setFont(sphereCaptionFont_);
+}
+
+QRect TreeOfLifeDiagram::SphereCaptionRect(int diagramIndex, const QFont& font) const {
+    const QLabel* label = SphereLabel(diagramIndex);
+    if (!label) return {};
+    return QFontMetrics(font, label)
+        .boundingRect(SphereRect(diagramIndex), Qt::AlignCenter,
+                      SphereCaption::Shown(label->text()));
+}
+
+bool TreeOfLifeDiagram::InsideSphere(const QRect& text, const QRect& sphere) {
+    // Every corner of the text, with a pixel to spare, within the ellipse.
+    const QPointF centre = QRectF(sphere).center();
+    const qreal a = sphere.width() / 2.0 - 1;
+    const qreal b = sphere.height() / 2.0 - 1;
+    for (const QPointF corner : {QPointF(text.left(), text.top()), QPointF(text.right() + 1, text.top()),
+                                 QPointF(text.left(), text.bottom() + 1),
+                                 QPointF(text.right() + 1, text.bottom() + 1)}) {
+        const qreal x = (corner.x() - centre.x()) / a;
+        const qreal y = (corner.y() - centre.y()) / b;
+        if (x * x + y * y > 1.0) return false;
+    }
+    return true;
 }
 
 void TreeOfLifeDiagram::MarkReading(SunSign sign) {

@@ -79,8 +79,14 @@ class TreeOfLifeDiagram final : public QWidget {
     // The connector of the sign's path label: from its start on the path to the label.
     std::pair<QPoint, QPoint> PathConnector(treeoflife::SunSign sign) const;
 
-    // The font every caption of the diagram is drawn with.
+    // The font every caption of the diagram is drawn with, but the spheres' own.
     QFont CaptionFont() const { return captionFont_; }
+    // The font of the spheres' captions: the largest, no larger than the other captions', at
+    // which each caption stands wholly inside its sphere.
+    QFont SphereCaptionFont() const { return sphereCaptionFont_; }
+    // Where the sphere's caption is drawn in that font, and whether a box lies inside a sphere.
+    QRect SphereCaptionRect(int diagramIndex, const QFont& font) const;
+    static bool InsideSphere(const QRect& box, const QRect& sphere);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -105,6 +111,7 @@ class TreeOfLifeDiagram final : public QWidget {
     void Build();
     void Layout();
     void FitCaptionFont();
+    void FitSphereCaptionFont();
     void OnSphereHovered(int diagramIndex);
     // Makes the sphere the keyboard's, hovers it and tells screen readers.
     void MoveToSphere(int diagramIndex);
@@ -117,6 +124,7 @@ class TreeOfLifeDiagram final : public QWidget {
     bool laidOut_ = false;
     int current_ = 0;
     QFont captionFont_;
+    QFont sphereCaptionFont_;
     std::array<QLabel*, treeoflife::kSephirahCount> lblClick_{};
     std::array<QLabel*, treeoflife::kSignCount> signLabels_{};
     std::array<QLabel*, treeoflife::kSignCount> pathLabels_{};

@@ -281,6 +281,7 @@ void frmMDI::CreateStartPanel() {
         button->setIcon(UiPixmap(kReadingEmblems[i]));
         button->setIconSize(QSize(48, 48));
         button->setEnabled(false);  // until its reading's window is installed
+        button->setAutoDefault(true);  // Enter presses it while it has the focus, as Space does
         connect(button, &QPushButton::clicked, this,
                 [this, i] { OpenReading(static_cast<Reading>(i)); });
         buttons->addWidget(button);
@@ -289,6 +290,7 @@ void frmMDI::CreateStartPanel() {
 
     cmdMdiExit = new QPushButton(QStringLiteral("&Exit"), picMain);
     NameControl(cmdMdiExit, QStringLiteral("cmdMdiExit"), cmdMdiExit->text());
+    cmdMdiExit->setAutoDefault(true);
     connect(cmdMdiExit, &QPushButton::clicked, this, &QWidget::close);
 
     Label7 = new LinkLabel(QStringLiteral("Label7"), QLatin1String(kHomeBusinessText),
