@@ -369,6 +369,25 @@ class RuneReadingTest : public QObject {
                 QUrl(QString::fromStdString(
                     sefirune::WebPageAddress(sefirune::WebPage::Download)))}));
     }
+
+    // Run again on a screen of twice the density (QT_SCALE_FACTOR=2): there the stone is its
+    // twin drawn at twice the size, in the same logical size.
+    void theStoneIsDrawnForItsScreensDensity() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        input->cmdKabbalahRunes->click();
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        QVERIFY(display);
+        const qreal ratio = display->picStone->devicePixelRatio();
+        const QByteArray expected = qgetenv("SEFIRUNE_EXPECTED_DEVICE_PIXEL_RATIO");
+        if (!expected.isEmpty()) QCOMPARE(ratio, expected.toDouble());
+        const QPixmap shown = display->picStone->pixmap();
+        QCOMPARE(shown.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(113, 151));
+        QCOMPARE(shown.toImage(), app::Picture(app::PictureList::Stone, 1, ratio).toImage());
+        QCOMPARE(display->picStone->size(), QSize(113, 151));
+    }
 };
 
 QTEST_MAIN(RuneReadingTest)

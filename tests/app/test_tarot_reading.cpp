@@ -630,6 +630,33 @@ class TarotReadingTest : public QObject {
         QVERIFY(suite.platform.messages[0].text.contains(QStringLiteral("anna.kat")));
         QVERIFY(report->isVisible());
     }
+
+    // Run again on a screen of twice the density (QT_SCALE_FACTOR=2): there the cards are their
+    // twins drawn at twice the size, in the labels' same logical size.
+    void theCardsAreDrawnForTheirScreensDensity() {
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 20, QStringLiteral("March"), 1980);
+        QVERIFY(display);
+        const QByteArray expected = qgetenv("SEFIRUNE_EXPECTED_DEVICE_PIXEL_RATIO");
+        const struct {
+            const QLabel* label;
+            PictureList list;
+            int position;
+        } cards[] = {
+            {display->picPathsCard, PictureList::PathsCard, 11},
+            {display->one.cardPicture, PictureList::SephirothsOneCard, 9},
+            {display->two.cardPicture, PictureList::SephirothsTwoCard, 11},
+        };
+        for (const auto& card : cards) {
+            const qreal ratio = card.label->devicePixelRatio();
+            if (!expected.isEmpty()) QCOMPARE(ratio, expected.toDouble());
+            const QPixmap shown = card.label->pixmap();
+            QCOMPARE(shown.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
+            QCOMPARE(shown.deviceIndependentSize(), QSizeF(114, 150));
+            QCOMPARE(shown.toImage(), app::Picture(card.list, card.position, ratio).toImage());
+            QCOMPARE(card.label->size(), QSize(114, 150));
+        }
+    }
 };
 
 QTEST_MAIN(TarotReadingTest)

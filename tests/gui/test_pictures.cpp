@@ -1,16 +1,20 @@
 // The pictures shipped as resources: every list has its length, every picture loads through Qt
 // from the static library as an image of the right format and size, the stored keys are the
-// core's, and the interface pictures are what the windows expect.
+// core's, and the interface pictures are what the windows expect. Every picture but the icon's
+// sizes has a twin drawn at twice its size, which dense screens get in its place.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <string_view>
+#include <vector>
 
+#include "app/pictures/picture_files.h"
 #include "app/pictures/pictures.h"
 #include "runes/runes.h"
 #include "tarot/tarot.h"
@@ -51,6 +55,169 @@ int DistinctColours(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
+}
+
+// The interface pictures that have a twin: all but the application icon's sizes.
+const struct {
+    const char* name;
+    UiPicture picture;
+    QSize size;
+} kUiPicturesWithTwins[] = {
+    {"PointingHand", UiPicture::PointingHand, QSize(32, 32)},
+    {"ArrowUp", UiPicture::ArrowUp, QSize(20, 20)},
+    {"ArrowDown", UiPicture::ArrowDown, QSize(20, 20)},
+    {"StartBackground", UiPicture::StartBackground, QSize(900, 600)},
+    {"StartTree", UiPicture::StartTree, QSize(240, 330)},
+    {"StartPicture6", UiPicture::StartPicture6, QSize(200, 80)},
+    {"AstrologyEmblem", UiPicture::AstrologyEmblem, QSize(48, 48)},
+    {"NumerologyEmblem", UiPicture::NumerologyEmblem, QSize(48, 48)},
+    {"TarotEmblem", UiPicture::TarotEmblem, QSize(48, 48)},
+    {"RunesEmblem", UiPicture::RunesEmblem, QSize(48, 48)},
+};
+
+struct Twin {
+    QString name;
+    QString resource;  // the 1x picture
+    QSize size;        // its size, in logical pixels
+};
+
+// Every picture the program loads at a device pixel ratio: the lists' and the interface's.
+std::vector<Twin> PicturesWithTwins() {
+    std::vector<Twin> twins;
+    for (const ListCase& c : kLists) {
+        for (int position = 1; position <= c.count; ++position) {
+            twins.push_back({QStringLiteral("%1 %2").arg(QLatin1String(c.name)).arg(position),
+                             app::PictureResource(c.list, position), c.size});
+        }
+    }
+    for (const auto& c : kUiPicturesWithTwins) {
+        twins.push_back({QLatin1String(c.name), app::UiPictureResource(c.picture), c.size});
+    }
+    return twins;
+}
+
+// The fine detail of a picture: the mean squared step between neighbouring pixels' grey. An edge
+// drawn sharp at twice the size keeps its full step from one pixel to the next; an edge enlarged
+// from the small picture spreads it over two pixels, which halves this measure.
+// A picture with a transparent surround is measured as seen, on the panels' night blue.
+double Detail(const QImage& picture) {
+    QImage seen(picture.size(), QImage::Format_RGB32);
+    seen.fill(QColor(0, 0, 64));
+    QPainter(&seen).drawImage(0, 0, picture);
+    const QImage grey = seen.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y + 1 < grey.height(); ++y) {
+        const uchar* row = grey.constScanLine(y);
+        const uchar* below = grey.constScanLine(y + 1);
+        for (int x = 0; x + 1 < grey.width(); ++x) {
+            const double across = row[x + 1] - row[x], down = below[x] - row[x];
+            sum += across * across + down * down;
+        }
+    }
+    return sum / (static_cast<double>(grey.width()) * grey.height());
+}
+
+TEST(HighDensityTwins, EveryPictureHasATwinOfTwiceItsSize) {
+    for (const Twin& twin : PicturesWithTwins()) {
+        SCOPED_TRACE(twin.name.toStdString());
+        const QString resource = app::picture_files::HighDensityFile(twin.resource);
+        ASSERT_NE(resource, twin.resource);
+        EXPECT_TRUE(resource.contains(QStringLiteral("@2x.")));
+        QByteArray format, twinFormat;
+        const QImage picture = ReadImage(twin.resource, &format);
+        const QImage large = ReadImage(resource, &twinFormat);
+        ASSERT_FALSE(large.isNull()) << resource.toStdString();
+        EXPECT_EQ(twinFormat, format);
+        EXPECT_EQ(picture.size(), twin.size);
+        EXPECT_EQ(large.size(), twin.size * 2);
+        if (format == "png") {
+            EXPECT_EQ(qAlpha(large.pixel(0, 0)), 0);
+        }
+    }
+}
+
+TEST(HighDensityTwins, TheIconSizesHaveNone) {
+    for (const UiPicture icon : {UiPicture::Icon32, UiPicture::Icon48, UiPicture::Icon256}) {
+        const QString resource = app::UiPictureResource(icon);
+        EXPECT_FALSE(QFile::exists(app::picture_files::HighDensityFile(resource)))
+            << resource.toStdString();
+        const QPixmap pixmap = app::UiPixmap(icon, 2);
+        EXPECT_EQ(pixmap.devicePixelRatio(), 1.0);
+        EXPECT_EQ(pixmap.size(), QImageReader(resource).size());
+    }
+}
+
+TEST(HighDensityTwins, AreDrawnAtTheirSizeNotEnlarged) {
+    for (const Twin& twin : PicturesWithTwins()) {
+        SCOPED_TRACE(twin.name.toStdString());
+        const QImage large(app::picture_files::HighDensityFile(twin.resource));
+        const QImage enlarged =
+            QImage(twin.resource)
+                .scaled(twin.size * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ASSERT_FALSE(large.isNull());
+        // An enlarged copy, even saved as a JPEG again, measures within a few hundredths of 1.
+        EXPECT_GT(Detail(large), 1.4 * Detail(enlarged))
+            << "detail ratio " << Detail(large) / Detail(enlarged);
+    }
+}
+
+TEST(HighDensityPictures, ComeAtTheRatioAskedFor) {
+    for (const ListCase& c : kLists) {
+        for (int position = 1; position <= c.count; ++position) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << position);
+            const QString resource = app::PictureResource(c.list, position);
+            const QImage small(resource);
+            const QImage large(app::picture_files::HighDensityFile(resource));
+            for (const qreal ratio : {2.0, 1.5, 3.0}) {
+                const QPixmap dense = app::Picture(c.list, position, ratio);
+                EXPECT_EQ(dense.devicePixelRatio(), 2.0) << ratio;
+                EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(c.size)) << ratio;
+                EXPECT_EQ(dense.toImage().convertToFormat(large.format()), large) << ratio;
+            }
+            for (const qreal ratio : {1.0, 0.5}) {
+                const QPixmap plain = app::Picture(c.list, position, ratio);
+                EXPECT_EQ(plain.devicePixelRatio(), 1.0) << ratio;
+                EXPECT_EQ(plain.size(), c.size) << ratio;
+                EXPECT_EQ(plain.toImage().convertToFormat(small.format()), small) << ratio;
+            }
+        }
+    }
+    for (const auto& c : kUiPicturesWithTwins) {
+        SCOPED_TRACE(c.name);
+        const QPixmap dense = app::UiPixmap(c.picture, 2);
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+        EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(c.size));
+        const QImage denseImage = app::UiImage(c.picture, 2);
+        EXPECT_EQ(denseImage.devicePixelRatio(), 2.0);
+        EXPECT_EQ(denseImage.size(), c.size * 2);
+        const QPixmap plain = app::UiPixmap(c.picture, 1);
+        EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+        EXPECT_EQ(plain.size(), c.size);
+        EXPECT_EQ(app::UiPictureSize(c.picture), c.size);
+    }
+    const QPixmap hand = app::PointingHandPixmap(2);
+    EXPECT_EQ(hand.devicePixelRatio(), 2.0);
+    EXPECT_EQ(hand.deviceIndependentSize(), QSizeF(32, 32));
+    EXPECT_EQ(app::PointingHandPixmap().size(), QSize(32, 32));
+}
+
+// Run again on a screen of twice the density (QT_SCALE_FACTOR=2), where the pointer is the
+// large hand, its hot spot still at the fingertip.
+TEST(HighDensityPointer, FollowsTheApplicationsRatio) {
+    const QByteArray expected = qgetenv("SEFIRUNE_EXPECTED_DEVICE_PIXEL_RATIO");
+    if (!expected.isEmpty()) {
+        ASSERT_EQ(qApp->devicePixelRatio(), expected.toDouble());
+    }
+    const qreal ratio = qApp->devicePixelRatio() > 1 ? 2 : 1;
+    const QCursor cursor = app::PointingHandCursor();
+    const QPixmap pixmap = cursor.pixmap();
+    EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+    EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(32, 32));
+    const QPoint tip = app::PointingHandHotSpot();
+    EXPECT_EQ(cursor.hotSpot(), tip);
+    const QImage image = pixmap.toImage();
+    EXPECT_GT(qAlpha(image.pixel(tip * ratio)), 128) << "the hot spot lies on the hand";
+    EXPECT_EQ(qAlpha(image.pixel(tip.x() * ratio, 0)), 0) << "nothing above the fingertip";
 }
 
 TEST(PictureLists, HaveTheirLengths) {

@@ -52,11 +52,12 @@ void Diamond(QPainter& p, QPointF centre, double size) {
 
 }  // namespace
 
-QImage RenderCard(const QString& title, const CardArt& art) {
-    QImage card(kCardWidth, kCardHeight, QImage::Format_RGB32);
+QImage RenderCard(const QString& title, const CardArt& art, int ratio) {
+    QImage card(kCardWidth * ratio, kCardHeight * ratio, QImage::Format_RGB32);
     card.fill(colors::kNight);
     QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
 
     // Gold border and parchment face.
     QLinearGradient gold(0, 0, kCardWidth, kCardHeight);
@@ -73,7 +74,8 @@ QImage RenderCard(const QString& title, const CardArt& art) {
     p.drawRoundedRect(QRectF(4, 4, kCardWidth - 8, kCardHeight - 8), 4.5, 4.5);
 
     // The scene in its window.
-    const QImage scene = Supersampled(kSceneWidth, kSceneHeight, 4, art.scene);
+    QImage scene = Supersampled(kSceneWidth, kSceneHeight, 4, ratio, art.scene);
+    scene.setDevicePixelRatio(ratio);  // placed by its logical size
     p.drawImage(kSceneLeft, kSceneTop, scene);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colors::kGoldDark, 1));
@@ -89,8 +91,9 @@ QImage RenderCard(const QString& title, const CardArt& art) {
         Diamond(p, QPointF(centreX - half - 7, kNumeralMiddle), 2.2);
         Diamond(p, QPointF(centreX + half + 7, kNumeralMiddle), 2.2);
     } else {
-        const QImage mark =
-            Supersampled(14, 14, 4, [&](QPainter& m) { SuitMark(m, art.suit, QPointF(7, 7)); });
+        QImage mark = Supersampled(14, 14, 4, ratio,
+                                   [&](QPainter& m) { SuitMark(m, art.suit, QPointF(7, 7)); });
+        mark.setDevicePixelRatio(ratio);
         p.drawImage(QPointF(centreX - 7, kNumeralMiddle - 7), mark);
         Diamond(p, QPointF(centreX - 14, kNumeralMiddle), 2.2);
         Diamond(p, QPointF(centreX + 14, kNumeralMiddle), 2.2);

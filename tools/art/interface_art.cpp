@@ -124,10 +124,10 @@ const Typeface& Face(const char* file, double pixelSize) {
 
 }  // namespace
 
-QImage RenderPointingHand() {
+QImage RenderPointingHand(int ratio) {
     using namespace sefirune::app::picture_files;
     const double tipX = kPointingHandHotSpotX + 0.6, tipY = kPointingHandHotSpotY + 0.6;
-    return Supersampled(32, 32, 8, [&](QPainter& p) {
+    return Supersampled(32, 32, 8, ratio, [&](QPainter& p) {
         // The cuff.
         QPainterPath cuff;
         cuff.addRoundedRect(QRectF(tipX - 2.6, 25.2, 16.5, 6), 1.5, 1.5);
@@ -151,8 +151,8 @@ QImage RenderPointingHand() {
     });
 }
 
-QImage RenderArrow(bool up) {
-    return Supersampled(20, 20, 8, [&](QPainter& p) {
+QImage RenderArrow(bool up, int ratio) {
+    return Supersampled(20, 20, 8, ratio, [&](QPainter& p) {
         QRadialGradient disc(QPointF(8, 7), 11);
         disc.setColorAt(0, QColor(50, 50, 150));
         disc.setColorAt(1, kNight);
@@ -174,7 +174,7 @@ QImage RenderIcon(int size) {
     // A small icon gets relatively heavier lines and no Da'at, so the tree still reads.
     const TreeStyle style = size <= 32 ? TreeStyle{s * 0.058, s * 0.03, 0, false}
                                        : TreeStyle{s * 0.05, s * 0.022, s * 0.016, true};
-    return Supersampled(size, size, size >= 128 ? 2 : 8, [&](QPainter& p) {
+    return Supersampled(size, size, size >= 128 ? 2 : 8, 1, [&](QPainter& p) {
         IconBackground(p, s);
         DrawTree(p, IconTreeArea(s), style);
     });
@@ -255,15 +255,16 @@ QByteArray IconSvg() {
     return svg;
 }
 
-QImage RenderStartBackground() {
-    QImage image(900, 600, QImage::Format_RGB32);
+QImage RenderStartBackground(int ratio) {
+    QImage image(900 * ratio, 600 * ratio, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
     QRadialGradient sky(QPointF(450, 240), 620);
     sky.setColorAt(0, QColor(28, 28, 110));
     sky.setColorAt(0.55, kNight);
     sky.setColorAt(1, QColor(0, 0, 30));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, 900, 600), sky);
     Rng rng(1125);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 260; ++i) {
@@ -280,14 +281,14 @@ QImage RenderStartBackground() {
     return image;
 }
 
-QImage RenderStartTree() {
-    return Supersampled(240, 330, 3, [](QPainter& p) {
+QImage RenderStartTree(int ratio) {
+    return Supersampled(240, 330, 3, ratio, [](QPainter& p) {
         DrawTree(p, QRectF(30, 20, 180, 290), TreeStyle{15, 3.2, 2.2, true});
     });
 }
 
-QImage RenderStartPicture6() {
-    QImage badge = Supersampled(200, 80, 4, [](QPainter& p) {
+QImage RenderStartPicture6(int ratio) {
+    QImage badge = Supersampled(200, 80, 4, ratio, [](QPainter& p) {
         QLinearGradient rim(0, 0, 200, 80);
         rim.setColorAt(0, kGoldLight);
         rim.setColorAt(0.5, kGold);
@@ -304,6 +305,7 @@ QImage RenderStartPicture6() {
     });
     QPainter p(&badge);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
     const Typeface& name = Face("DejaVuSerif-Bold.ttf", 24);
     const Typeface& line = Face("DejaVuSans.ttf", 12);
     name.drawCentred(p, 120, 33, QStringLiteral("Harlowen"), kGoldLight);
@@ -311,8 +313,8 @@ QImage RenderStartPicture6() {
     return badge;
 }
 
-QImage RenderReadingEmblem(Reading reading) {
-    QImage emblem = Supersampled(48, 48, 8, [&](QPainter& p) {
+QImage RenderReadingEmblem(Reading reading, int ratio) {
+    QImage emblem = Supersampled(48, 48, 8, ratio, [&](QPainter& p) {
         switch (reading) {
             case Reading::Astrology: {
                 p.setPen(QPen(kInk, 0.8));
@@ -377,6 +379,7 @@ QImage RenderReadingEmblem(Reading reading) {
         // The magic square of three: every row, column and diagonal adds up to fifteen.
         QPainter p(&emblem);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(ratio, ratio);
         const Typeface& digits = Face("DejaVuSerif-Bold.ttf", 11);
         const int square[3][3] = {{4, 9, 2}, {3, 5, 7}, {8, 1, 6}};
         for (int row = 0; row < 3; ++row)

@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 
 #include "app/pictures/picture_files.h"
 #include "art.h"
@@ -46,6 +47,12 @@ class Output {
         if (resource) resources_.append(relativePath);
         std::printf("%-40s %dx%d\n", qPrintable(relativePath), image.width(), image.height());
         return true;
+    }
+
+    // A picture and its twin for dense screens, drawn by the same function at both sizes.
+    bool writeBoth(const QString& relativePath, const std::function<QImage(int ratio)>& render) {
+        const bool ok = write(relativePath, render(1));
+        return write(files::HighDensityFile(relativePath), render(files::kHighDensityScale)) && ok;
     }
 
     bool writeText(const QString& relativePath, const QByteArray& text, bool resource) {
@@ -83,13 +90,19 @@ bool WriteCards(Output& out) {
     for (const std::string_view name : tarot::kPathCardPictureKeys) {
         const auto art = art::MajorArcanaArt(name);
         const QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        ok = (art && out.write(files::PathCardFile(name), art::RenderCard(title, *art))) && ok;
+        ok = (art &&
+              out.writeBoth(files::PathCardFile(name),
+                            [&](int ratio) { return art::RenderCard(title, *art, ratio); })) &&
+             ok;
         if (!art) std::fprintf(stderr, "sefirune-art: no art for %s\n", qPrintable(title));
     }
     for (const std::string_view name : tarot::kSephirahPictureCards) {
         const auto art = art::MinorArcanaArt(name);
         const QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        ok = (art && out.write(files::SephirahCardFile(name), art::RenderCard(title, *art))) && ok;
+        ok = (art &&
+              out.writeBoth(files::SephirahCardFile(name),
+                            [&](int ratio) { return art::RenderCard(title, *art, ratio); })) &&
+             ok;
         if (!art) std::fprintf(stderr, "sefirune-art: no art for %s\n", qPrintable(title));
     }
     return ok;
@@ -97,17 +110,24 @@ bool WriteCards(Output& out) {
 
 bool WriteStones(Output& out) {
     bool ok = true;
-    for (const runes::RuneStone& stone : runes::kRuneStones)
-        ok = out.write(files::RuneStoneFile(stone.Name), art::RenderRuneStone(stone.Name)) && ok;
+    for (const runes::RuneStone& stone : runes::kRuneStones) {
+        ok = out.writeBoth(files::RuneStoneFile(stone.Name), [&](int ratio) {
+            return art::RenderRuneStone(stone.Name, ratio);
+        }) && ok;
+    }
     return ok;
 }
 
 bool WriteInterface(Output& out) {
     auto name = [](const char* file) { return QString::fromLatin1(file); };
     bool ok = true;
-    ok = out.write(name(files::kPointingHand), art::RenderPointingHand()) && ok;
-    ok = out.write(name(files::kArrowUp), art::RenderArrow(true)) && ok;
-    ok = out.write(name(files::kArrowDown), art::RenderArrow(false)) && ok;
+    ok = out.writeBoth(name(files::kPointingHand), art::RenderPointingHand) && ok;
+    ok = out.writeBoth(name(files::kArrowUp), [](int ratio) {
+        return art::RenderArrow(true, ratio);
+    }) && ok;
+    ok = out.writeBoth(name(files::kArrowDown), [](int ratio) {
+        return art::RenderArrow(false, ratio);
+    }) && ok;
     ok = out.write(name(files::kIcon32), art::RenderIcon(32)) && ok;
     ok = out.write(name(files::kIcon48), art::RenderIcon(48)) && ok;
     ok = out.write(name(files::kIcon256), art::RenderIcon(256)) && ok;
@@ -115,17 +135,20 @@ bool WriteInterface(Output& out) {
         ok = out.write(files::IconFile(size), art::RenderIcon(size), false) && ok;
     }
     ok = out.writeText(name(files::kIconSvg), art::IconSvg(), true) && ok;
-    ok = out.write(name(files::kStartBackground), art::RenderStartBackground()) && ok;
-    ok = out.write(name(files::kStartTree), art::RenderStartTree()) && ok;
-    ok = out.write(name(files::kStartPicture6), art::RenderStartPicture6()) && ok;
-    ok = out.write(name(files::kReadingAstrology),
-                   art::RenderReadingEmblem(art::Reading::Astrology)) &&
-         ok;
-    ok = out.write(name(files::kReadingNumerology),
-                   art::RenderReadingEmblem(art::Reading::Numerology)) &&
-         ok;
-    ok = out.write(name(files::kReadingTarot), art::RenderReadingEmblem(art::Reading::Tarot)) && ok;
-    ok = out.write(name(files::kReadingRunes), art::RenderReadingEmblem(art::Reading::Runes)) && ok;
+    ok = out.writeBoth(name(files::kStartBackground), art::RenderStartBackground) && ok;
+    ok = out.writeBoth(name(files::kStartTree), art::RenderStartTree) && ok;
+    ok = out.writeBoth(name(files::kStartPicture6), art::RenderStartPicture6) && ok;
+    const std::pair<const char*, art::Reading> emblems[] = {
+        {files::kReadingAstrology, art::Reading::Astrology},
+        {files::kReadingNumerology, art::Reading::Numerology},
+        {files::kReadingTarot, art::Reading::Tarot},
+        {files::kReadingRunes, art::Reading::Runes},
+    };
+    for (const auto& [file, reading] : emblems) {
+        ok = out.writeBoth(name(file), [&](int ratio) {
+            return art::RenderReadingEmblem(reading, ratio);
+        }) && ok;
+    }
     return ok;
 }
 

@@ -37,21 +37,20 @@ QString FontFile(const QString& fileName) {
     return QFileInfo::exists(path) ? path : QString();
 }
 
-Typeface::Typeface(const QString& fontFile, double pixelSize)
-    : raw_(fontFile, pixelSize, QFont::PreferFullHinting) {}
+namespace {
 
-double Typeface::width(const QString& text) const {
-    const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
+double TextWidth(const QRawFont& raw, const QString& text) {
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
     double total = 0;
-    for (const QPointF& advance : raw_.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
+    for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
         total += advance.x();
     return total;
 }
 
-void Typeface::draw(QPainter& painter, QPointF origin, const QString& text,
-                    const QColor& color) const {
-    const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
-    const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+void DrawText(QPainter& painter, const QRawFont& raw, QPointF origin, const QString& text,
+              const QColor& color) {
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
     QList<QPointF> positions;
     QPointF pen;
     for (const QPointF& advance : advances) {
@@ -59,7 +58,7 @@ void Typeface::draw(QPainter& painter, QPointF origin, const QString& text,
         pen += advance;
     }
     QGlyphRun run;
-    run.setRawFont(raw_);
+    run.setRawFont(raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     painter.save();
@@ -68,25 +67,70 @@ void Typeface::draw(QPainter& painter, QPointF origin, const QString& text,
     painter.restore();
 }
 
-void Typeface::drawCentred(QPainter& painter, double centreX, double middleY, const QString& text,
-                           const QColor& color) const {
-    const double x = std::round(centreX - width(text) / 2);
-    const double baseline = std::round(middleY + capHeight() / 2);
-    draw(painter, QPointF(x, baseline), text, color);
+// How many pixels a logical unit of the painter covers: 1 unless it scales evenly up.
+double EvenScale(const QPainter& painter) {
+    const QTransform& t = painter.worldTransform();
+    if (t.type() != QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 1) return 1;
+    return t.m11();
 }
 
-QImage Supersampled(int width, int height, int scale, const std::function<void(QPainter&)>& draw,
-                    QImage::Format format) {
-    QImage big(width * scale, height * scale, format);
+}  // namespace
+
+Typeface::Typeface(const QString& fontFile, double pixelSize)
+    : raw_(fontFile, pixelSize, QFont::PreferFullHinting), file_(fontFile) {}
+
+double Typeface::width(const QString& text) const {
+    return TextWidth(raw_, text);
+}
+
+void Typeface::draw(QPainter& painter, QPointF origin, const QString& text,
+                    const QColor& color) const {
+    const double scale = EvenScale(painter);
+    if (scale == 1) {
+        DrawText(painter, raw_, origin, text, color);
+        return;
+    }
+    const QRawFont large(file_, raw_.pixelSize() * scale, QFont::PreferFullHinting);
+    const QPointF at = painter.worldTransform().map(origin);
+    painter.save();
+    painter.resetTransform();
+    DrawText(painter, large, at, text, color);
+    painter.restore();
+}
+
+void Typeface::drawCentred(QPainter& painter, double centreX, double middleY, const QString& text,
+                           const QColor& color) const {
+    const double scale = EvenScale(painter);
+    if (scale == 1) {
+        const double x = std::round(centreX - width(text) / 2);
+        const double baseline = std::round(middleY + capHeight() / 2);
+        DrawText(painter, raw_, QPointF(x, baseline), text, color);
+        return;
+    }
+    // Centred on the larger size's own measure, to the nearest of its pixels.
+    const QRawFont large(file_, raw_.pixelSize() * scale, QFont::PreferFullHinting);
+    const QPointF centre = painter.worldTransform().map(QPointF(centreX, middleY));
+    const QPointF at(std::round(centre.x() - TextWidth(large, text) / 2),
+                     std::round(centre.y() + large.capHeight() / 2));
+    painter.save();
+    painter.resetTransform();
+    DrawText(painter, large, at, text, color);
+    painter.restore();
+}
+
+QImage Supersampled(int width, int height, int scale, int ratio,
+                    const std::function<void(QPainter&)>& draw, QImage::Format format) {
+    QImage big(width * ratio * scale, height * ratio * scale, format);
     big.fill(Qt::transparent);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(scale, scale);
+        p.scale(scale * ratio, scale * ratio);
         draw(p);
     }
-    return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big.scaled(width * ratio, height * ratio, Qt::IgnoreAspectRatio,
+                      Qt::SmoothTransformation);
 }
 
 QPainterPath Polygon(std::initializer_list<QPointF> points, bool closed) {

@@ -66,7 +66,8 @@ class Typeface {
     bool isValid() const { return raw_.isValid(); }
     double width(const QString& text) const;
     double capHeight() const { return raw_.capHeight(); }
-    // Draws text with its baseline starting at origin.
+    // Draws text with its baseline starting at origin. Under a painter that scales up, the text is
+    // set at the larger size, hinted for the pixels it lands on, rather than stretched.
     void draw(QPainter& painter, QPointF origin, const QString& text, const QColor& color) const;
     // Draws text centred horizontally on centreX, capitals centred vertically on middleY.
     void drawCentred(QPainter& painter, double centreX, double middleY, const QString& text,
@@ -74,6 +75,7 @@ class Typeface {
 
   private:
     QRawFont raw_;
+    QString file_;
 };
 
 // The font files the pictures use; empty when the folder lacks them.
@@ -81,8 +83,10 @@ QString FontFile(const QString& fileName);
 void SetFontFolder(const QString& folder);
 
 // Renders a scene drawn in a logical width x height at `scale` times the size and scales it down,
-// which gives the soft, even edges a small picture needs.
-QImage Supersampled(int width, int height, int scale, const std::function<void(QPainter&)>& draw,
+// which gives the soft, even edges a small picture needs. The result has `ratio` pixels to each
+// logical unit: the same scene, drawn again for a denser screen.
+QImage Supersampled(int width, int height, int scale, int ratio,
+                    const std::function<void(QPainter&)>& draw,
                     QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
 // Paths and fills.

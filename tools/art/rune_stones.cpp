@@ -146,28 +146,29 @@ bool PaintCarvedStone(QPainter& p, std::string_view runeName, QPointF centre, do
     return true;
 }
 
-QImage RenderRuneStone(std::string_view runeName) {
+QImage RenderRuneStone(std::string_view runeName, int ratio) {
     if (RuneShapes().find(runeName) == RuneShapes().end()) return {};
     Rng rng(Seed(runeName));
     const QPointF centre(kStoneWidth / 2.0 + rng.range(-1.5, 1.5), kStoneHeight / 2.0 + 1);
     const double rx = rng.range(44, 48), ry = rng.range(62, 66);
 
     // The soft shadow the stone casts down and to the right.
-    QImage shadow(kStoneWidth / 4, kStoneHeight / 4, QImage::Format_ARGB32_Premultiplied);
+    QImage shadow(kStoneWidth * ratio / 4, kStoneHeight * ratio / 4,
+                  QImage::Format_ARGB32_Premultiplied);
     shadow.fill(Qt::transparent);
     {
         QPainter s(&shadow);
         s.setRenderHint(QPainter::Antialiasing);
-        s.scale(0.25, 0.25);
+        s.scale(0.25 * ratio, 0.25 * ratio);
         QPainterPath outline;
         outline.addEllipse(centre + QPointF(4, 5), rx, ry);
         s.fillPath(outline, QColor(0, 0, 10, 170));
     }
-    shadow =
-        shadow.scaled(kStoneWidth, kStoneHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shadow = shadow.scaled(kStoneWidth * ratio, kStoneHeight * ratio, Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
 
     return Supersampled(
-        kStoneWidth, kStoneHeight, 3,
+        kStoneWidth, kStoneHeight, 3, ratio,
         [&](QPainter& p) {
             QRadialGradient velvet(QPointF(kStoneWidth * 0.4, kStoneHeight * 0.35),
                                    kStoneHeight * 0.75);

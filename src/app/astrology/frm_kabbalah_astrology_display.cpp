@@ -196,7 +196,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& hea
 
     const auto arrow = [&](const char* name, UiPicture picture, const QString& verb) {
         auto* button = new QToolButton(strip);
-        button->setIcon(UiPixmap(picture));
+        button->setIcon(UiPixmap(picture, button->devicePixelRatio()));
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);

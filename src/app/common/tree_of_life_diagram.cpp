@@ -299,7 +299,7 @@ void TreeOfLifeDiagram::Build() {
     ImgMoveMouseButton_ = new QLabel(this);
     ImgMoveMouseButton_->setObjectName(QStringLiteral("ImgMoveMouseButton"));
     ImgMoveMouseButton_->setAccessibleName(QStringLiteral("Pointing hand"));
-    ImgMoveMouseButton_->setPixmap(PointingHandPixmap());
+    ImgMoveMouseButton_->setPixmap(PointingHandPixmap(devicePixelRatio()));
     ImgMoveMouseButton_->setScaledContents(true);
     LetMousePass(ImgMoveMouseButton_);
 

@@ -23,6 +23,16 @@ inline QString Slug(std::string_view name) {
     return slug;
 }
 
+// Every picture but the application icon's sizes has a twin drawn at twice its size for dense
+// screens, beside it as "name@2x.ext", the name Qt's own icon loading looks for.
+inline constexpr int kHighDensityScale = 2;
+inline QString HighDensityFile(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(u'.');
+    const qsizetype slash = file.lastIndexOf(u'/');
+    const qsizetype end = dot > slash ? dot : file.size();
+    return file.left(end) + QStringLiteral("@%1x").arg(kHighDensityScale) + file.mid(end);
+}
+
 // The card and stone pictures, named after what they show.
 inline QString PathCardFile(std::string_view cardName) {
     return QStringLiteral("cards/paths/") + Slug(cardName) + QStringLiteral(".jpg");

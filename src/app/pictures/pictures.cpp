@@ -51,6 +51,17 @@ QPixmap Decoded(const QString& resource, int quality = -1) {
     return QPixmap::fromImage(DecodedImage(resource, quality));
 }
 
+// On a dense screen, the twin drawn at twice the size, marked so that it shows at the logical
+// size of the picture. At a ratio of 1 the picture is read exactly as it always was: its twin is
+// not so much as looked for, as the start panel decodes its pictures at every start.
+QImage DecodedForRatio(const QString& resource, qreal devicePixelRatio, int quality = -1) {
+    if (devicePixelRatio <= 1 || resource.isEmpty()) return DecodedImage(resource, quality);
+    QImage twin = DecodedImage(files::HighDensityFile(resource), quality);
+    if (twin.isNull()) return DecodedImage(resource, quality);
+    twin.setDevicePixelRatio(files::kHighDensityScale);
+    return twin;
+}
+
 // Below 50 the JPEG reader takes its fast path (a faster inverse transform, plain chroma
 // upsampling). The start panel's backdrop is stretched and smoothed over the panel, under
 // which the differences vanish; it is decoded on every start.
@@ -167,8 +178,8 @@ QString PictureResource(PictureList list, int position) {
     return {};
 }
 
-QPixmap Picture(PictureList list, int position) {
-    return Decoded(PictureResource(list, position));
+QPixmap Picture(PictureList list, int position, qreal devicePixelRatio) {
+    return QPixmap::fromImage(DecodedForRatio(PictureResource(list, position), devicePixelRatio));
 }
 
 QString UiPictureResource(UiPicture picture) {
@@ -218,13 +229,15 @@ QString UiPictureResource(UiPicture picture) {
     return file ? Resource(QString::fromLatin1(file)) : QString();
 }
 
-QImage UiImage(UiPicture picture) {
-    return DecodedImage(UiPictureResource(picture),
-                        picture == UiPicture::StartBackground ? kFastJpegQuality : -1);
+QImage UiImage(UiPicture picture, qreal devicePixelRatio) {
+    const bool iconSize = picture == UiPicture::Icon32 || picture == UiPicture::Icon48 ||
+                          picture == UiPicture::Icon256;
+    return DecodedForRatio(UiPictureResource(picture), iconSize ? 1 : devicePixelRatio,
+                           picture == UiPicture::StartBackground ? kFastJpegQuality : -1);
 }
 
-QPixmap UiPixmap(UiPicture picture) {
-    return QPixmap::fromImage(UiImage(picture));
+QPixmap UiPixmap(UiPicture picture, qreal devicePixelRatio) {
+    return QPixmap::fromImage(UiImage(picture, devicePixelRatio));
 }
 
 QSize UiPictureSize(UiPicture picture) {
@@ -235,9 +248,13 @@ QPoint PointingHandHotSpot() {
     return {files::kPointingHandHotSpotX, files::kPointingHandHotSpotY};
 }
 
-QPixmap PointingHandPixmap() {
+QPixmap PointingHandPixmap(qreal devicePixelRatio) {
     // The pixmap cache keeps it once decoded.
-    return QPixmap(UiPictureResource(UiPicture::PointingHand));
+    const QString resource = UiPictureResource(UiPicture::PointingHand);
+    if (devicePixelRatio <= 1) return QPixmap(resource);
+    QPixmap twin(files::HighDensityFile(resource));
+    twin.setDevicePixelRatio(files::kHighDensityScale);
+    return twin;
 }
 
 QCursor PointingHandCursor() {
@@ -246,7 +263,9 @@ QCursor PointingHandCursor() {
     static QPointer<CursorKeeper> keeper;
     if (!keeper) {
         const QPoint hotSpot = PointingHandHotSpot();
-        keeper = new CursorKeeper(QCursor(PointingHandPixmap(), hotSpot.x(), hotSpot.y()));
+        // The hot spot is in logical pixels, whichever size of the hand is shown.
+        keeper = new CursorKeeper(
+            QCursor(PointingHandPixmap(qApp->devicePixelRatio()), hotSpot.x(), hotSpot.y()));
     }
     return keeper->cursor;
 }

@@ -22,8 +22,10 @@ QString PictureKey(PictureList list, int position);
 // The picture's resource path (":/..."); empty outside 1..PictureCount.
 QString PictureResource(PictureList list, int position);
 // The picture itself, decoded for the caller alone (nothing keeps a copy once the caller lets
-// it go); a null pixmap outside 1..PictureCount.
-QPixmap Picture(PictureList list, int position);
+// it go); a null pixmap outside 1..PictureCount. Above a device pixel ratio of 1 (pass the one of
+// the widget that shows it) it is the twin drawn at twice the size, its device pixel ratio 2, so
+// it keeps its logical size and stays sharp.
+QPixmap Picture(PictureList list, int position, qreal devicePixelRatio = 1);
 
 // The interface pictures.
 enum class UiPicture {
@@ -42,17 +44,20 @@ enum class UiPicture {
     RunesEmblem,
 };
 QString UiPictureResource(UiPicture picture);
-QPixmap UiPixmap(UiPicture picture);
+// Above a device pixel ratio of 1, the twin drawn at twice the size, as Picture does; the
+// application icon's sizes have none and come as they are.
+QPixmap UiPixmap(UiPicture picture, qreal devicePixelRatio = 1);
 // The same as an image; unlike a pixmap, it may be decoded on any thread.
-QImage UiImage(UiPicture picture);
-// The picture's size, read from its header without decoding it.
+QImage UiImage(UiPicture picture, qreal devicePixelRatio = 1);
+// The picture's logical size, read from its header without decoding it.
 QSize UiPictureSize(UiPicture picture);
 
 // The pointing hand as the mouse pointer, its hot spot at the tip of the index finger.
 QPoint PointingHandHotSpot();
-// The pointing hand, decoded once for the whole program: the pointer over every link and
-// caption, and the Tree of Life's hint picture.
-QPixmap PointingHandPixmap();
+// The pointing hand, decoded once for the whole program (once for each of its two sizes): the
+// pointer over every link and caption, and the Tree of Life's hint picture. The pointer is
+// made for the application's largest device pixel ratio.
+QPixmap PointingHandPixmap(qreal devicePixelRatio = 1);
 QCursor PointingHandCursor();
 
 // The application icon in all its sizes, each decoded only when first asked for, and the

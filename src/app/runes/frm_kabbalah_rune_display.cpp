@@ -77,7 +77,8 @@ void ShowRuneReading(frmKabbalahRuneDisplay& display, int monthIndex, int dayInd
     display.txtAboutYourRuneStone->SetText(stone->Meaning);
     AttributeGrid::SetValue(display.lblFavorableColor, stone->FavorableColor);
     AttributeGrid::SetValue(display.lblNordicGod, stone->NordicGod);
-    display.picStone->setPixmap(Picture(PictureList::Stone, stone->PictureIndex));
+    display.picStone->setPixmap(
+        Picture(PictureList::Stone, stone->PictureIndex, display.picStone->devicePixelRatio()));
 }
 
 }  // namespace sefirune::app

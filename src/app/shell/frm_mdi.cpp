@@ -126,8 +126,9 @@ QString IndexedName(const char* name, int index) {
 class StartPanel final : public QWidget {
   public:
     StartPanel()
-        : decoding_(std::async(std::launch::async,
-                               [] { return UiImage(UiPicture::StartBackground); })) {}
+        : decoding_(std::async(std::launch::async, [ratio = devicePixelRatio()] {
+              return UiImage(UiPicture::StartBackground, ratio);
+          })) {}
 
     // Shows the picture on the label whenever the panel and the label are shown.
     void AddPicture(QLabel* label, UiPicture picture) {
@@ -138,7 +139,8 @@ class StartPanel final : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         if (backdrop_.isNull()) {
-            backdrop_ = decoding_.valid() ? decoding_.get() : UiImage(UiPicture::StartBackground);
+            backdrop_ = decoding_.valid() ? decoding_.get()
+                                          : UiImage(UiPicture::StartBackground, devicePixelRatio());
         }
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -161,7 +163,8 @@ class StartPanel final : public QWidget {
     void ShowPictures() {
         for (const Picture& picture : pictures_) {
             if (!picture.label->isHidden() && picture.label->pixmap().isNull()) {
-                picture.label->setPixmap(UiPixmap(picture.picture));
+                picture.label->setPixmap(
+                    UiPixmap(picture.picture, picture.label->devicePixelRatio()));
             }
         }
     }
@@ -278,7 +281,7 @@ void frmMDI::CreateStartPanel() {
     for (int i = 0; i < static_cast<int>(kReadingCount); ++i) {
         auto* button = new QPushButton(QLatin1String(kSelectOptionTexts[i]), picButtonContainer);
         NameControl(button, IndexedName("cmdSelectOption", i), button->text());
-        button->setIcon(UiPixmap(kReadingEmblems[i]));
+        button->setIcon(UiPixmap(kReadingEmblems[i], button->devicePixelRatio()));
         button->setIconSize(QSize(48, 48));
         button->setEnabled(false);  // until its reading's window is installed
         button->setAutoDefault(true);  // Enter presses it while it has the focus, as Space does

@@ -199,7 +199,7 @@ class TabControl final : public QTabWidget {
 
 void ShowCard(QLabel* name, QLabel* picture, DescriptionBox* about, const tarot::TarotCard& card,
               PictureList list, std::string_view meaning) {
-    picture->setPixmap(Picture(list, card.PictureIndex));
+    picture->setPixmap(Picture(list, card.PictureIndex, picture->devicePixelRatio()));
     picture->setAccessibleDescription(ToQString(card.CardName));
     about->SetText(meaning);
     AttributeGrid::SetValue(name, card.CardName);
