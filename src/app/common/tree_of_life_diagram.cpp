@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/common/accessibility.h"
 #include "app/common/geometry.h"
 #include "app/pictures/pictures.h"
 #include "platform/qtcore/text.h"
@@ -175,6 +176,8 @@ void TreeOfLifeDiagram::Build() {
     ImgMoveMouseButton_->setPixmap(PointingHandPixmap());
     ImgMoveMouseButton_->setScaledContents(true);
     LetMousePass(ImgMoveMouseButton_);
+    // It points at the caption beside it and has nothing to say of its own.
+    HideFromScreenReaders(ImgMoveMouseButton_);
 
     // The sphere labels come last: they lie over everything else and take the mouse, and Tab
     // visits them in the spheres' order, Da'at last.
