@@ -242,9 +242,8 @@ bool HasHiddenChild(const QWidget* widget) {
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    // Qt asks for each class from the most derived up, each factory in turn, and Qt's own
-    // factory may come first; the suite's interfaces stand for the widget as a whole, so they
-    // answer the first question or none.
+    // Qt asks for each class from the most derived up; the suite's interfaces stand for the
+    // widget as a whole, so they answer the first question or none.
     if (className != QLatin1String(object->metaObject()->className())) return nullptr;
     if (IsHidden(widget)) return new HiddenAccessible(widget);
     if (auto* link = qobject_cast<LinkLabel*>(widget)) return new LinkAccessible(link);
