@@ -2,6 +2,7 @@
 // and checks, the reading lit on the Tree of Life and written into the panels, the hover over
 // the spheres, the panels' timers (fast clicks included), Back and Exit, the report, and the
 // ".kab" file saved and reopened.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -98,6 +99,27 @@ bool Expanded(const frmKabbalahAstrologyDisplay& display, Panel panel) {
 void HoverOver(frmKabbalahAstrologyDisplay& display, int sphere) {
     QTest::mouseMove(display.picTreeOfLife,
                      display.picTreeOfLife->SphereLabel(sphere)->geometry().center());
+}
+
+// What a screen reader hears of each panel's arrows, from the top: "expanded" or "collapsed"
+// when both arrows say the same and are a button that expands, "mixed" otherwise.
+QStringList SpokenPanelStates(const frmKabbalahAstrologyDisplay& display) {
+    QStringList states;
+    for (const Panel panel : {Panel::SpherePanel, Panel::PathPanel, Panel::SunSignPanel}) {
+        QStringList said;
+        for (QToolButton* arrow : {display.DownArrow(panel), display.UpArrow(panel)}) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(arrow);
+            const QAccessible::State state = spoken->state();
+            if (spoken->role() != QAccessible::Button || !state.expandable ||
+                state.expanded == state.collapsed) {
+                said << QStringLiteral("wrong");
+            } else {
+                said << (state.expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
+            }
+        }
+        states << (said[0] == said[1] ? said[0] : QStringLiteral("mixed"));
+    }
+    return states;
 }
 
 QString TempPath(const QTemporaryDir& dir, const QString& name) {
@@ -543,6 +565,69 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(display->PanelHeight(Panel::PathPanel), 7140);
         QCOMPARE(display->PanelTop(Panel::PathPanel), 735);
         QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
+    }
+
+    // The arrows say at once what a click made of their panel, while it is still growing.
+    void arrowsTellScreenReadersWhetherTheirPanelIsExpanded() {
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+        const QString in = QStringLiteral("expanded");
+        const QString out = QStringLiteral("collapsed");
+        QCOMPARE(SpokenPanelStates(*display), (QStringList{out, out, out}));
+
+        display->DownArrow(Panel::PathPanel)->click();
+        QCOMPARE(SpokenPanelStates(*display), (QStringList{out, in, out}));
+        // A screen reader's press works as a click does, and the others close.
+        QAccessibleInterface* sphereDown =
+            QAccessible::queryAccessibleInterface(display->DownArrow(Panel::SpherePanel));
+        QVERIFY(sphereDown->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        sphereDown->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(SpokenPanelStates(*display), (QStringList{in, out, out}));
+        QVERIFY(Expanded(*display, Panel::SpherePanel));
+        QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
+        QCOMPARE(SpokenPanelStates(*display), (QStringList{in, out, out}));
+
+        display->UpArrow(Panel::SpherePanel)->click();
+        QCOMPARE(SpokenPanelStates(*display), (QStringList{out, out, out}));
+        // The visible arrow of each panel is the one a screen reader meets.
+        QVERIFY(QAccessible::queryAccessibleInterface(display->UpArrow(Panel::SpherePanel))
+                    ->state()
+                    .invisible);
+        QVERIFY(!QAccessible::queryAccessibleInterface(display->DownArrow(Panel::SpherePanel))
+                     ->state()
+                     .invisible);
+    }
+
+    // Escape leaves the report as its close box does, wherever the focus is in it.
+    void escapeClosesTheReportAndGivesTheResultBack_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the preview") << "RTB";
+        QTest::newRow("the Save button") << "cmdSave";
+        QTest::newRow("a link") << "Label1";
+    }
+    void escapeClosesTheReportAndGivesTheResultBack() {
+        QFETCH(QString, focus);
+        Suite suite;
+        auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
+        QVERIFY(display);
+        display->move(display->x(), 50);
+        display->cmdPrint->click();
+        auto* report = suite.Loaded<frmKabbalahAstrologySave>();
+        QVERIFY(report);
+        QVERIFY(display->isHidden());
+        auto* focused = report->findChild<QWidget*>(focus);
+        QVERIFY(focused);
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        QTest::keyClick(focused, Qt::Key_Escape);
+        DeleteUnloadedWindows();
+        QVERIFY(!suite.Loaded<frmKabbalahAstrologySave>());
+        QVERIFY(display->isVisible());
+        QCOMPARE(display->y(), 0);
+        QVERIFY(suite.platform.openedAddresses.isEmpty());
     }
 
     void arrowsKeepTheKeyboardOnTheirPanel() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/common/link_label.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
@@ -23,6 +24,10 @@ namespace {
 // Everything a user could press to make the windows behind the modal one go.
 void PressEverythingBehind(Suite& suite, app::ReadingWindow& window) {
     for (auto* button : window.findChildren<QPushButton*>()) button->click();
+    for (auto* link : window.findChildren<app::LinkLabel*>()) {
+        QTest::keyClick(link, Qt::Key_Return);
+    }
+    QTest::keyClick(&window, Qt::Key_Escape);
     for (QAction* entry : window.MenuActions()) {
         if (!entry->menu()) {
             entry->trigger();

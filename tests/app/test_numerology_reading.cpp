@@ -500,7 +500,7 @@ class NumerologyReadingTest : public QObject {
         report->cmdSave->click();
         QCOMPARE(reading.suite.platform.messages.size(), 2);
         QCOMPARE(reading.suite.platform.messages[1].text,
-                 QStringLiteral("Could not save ") + keep + QStringLiteral(": The file is read-only"));
+                 QStringLiteral("Could not save ") + keep + QStringLiteral(": Permission denied"));
         QFile file(keep);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("earlier report"));

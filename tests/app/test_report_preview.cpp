@@ -1,6 +1,7 @@
 // The report windows' preview: runs appended with their bold and colour, CR LF as line
 // breaks, and web addresses shown as links that only a left click opens, and only for
 // http and https.
+#include <QAccessible>
 #include <QtTest>
 
 #include "app/common/report_preview.h"
@@ -60,6 +61,27 @@ class ReportPreviewTest : public QObject {
         const QTextCharFormat seven = preview.document()->find(QStringLiteral("7")).charFormat();
         QCOMPARE(seven.fontWeight(), int(QFont::Normal));
         QVERIFY(preview.isReadOnly());
+    }
+
+    // Screen readers get a read-only document whose text they can read.
+    void thePreviewIsAReadOnlyDocument() {
+        FakePlatform platform;
+        ReportPreview preview(platform, nullptr);
+        preview.setAccessibleName(QStringLiteral("Zorvane Report"));
+        preview.AppendRun({"Title\r\n", true, report::kRed});
+        preview.AppendRun({"Value :-7", false, report::kBlack});
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&preview);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Document);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Zorvane Report"));
+        QVERIFY(spoken->state().readOnly);
+        QVERIFY(!spoken->state().editable);
+        QAccessibleTextInterface* read = spoken->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->text(0, read->characterCount()), QStringLiteral("Title\nValue :-7"));
+        read->setSelection(0, 6, 11);
+        QCOMPARE(read->selectionCount(), 1);
+        QCOMPARE(preview.textCursor().selectedText(), QStringLiteral("Value"));
     }
 
     void onlyALeftClickOpensALinkAndOnlyWhileLinksAreOn() {

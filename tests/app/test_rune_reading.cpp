@@ -1,5 +1,6 @@
 // The Dadidedo Duvud reading through its two windows: names and captions, the key filter,
 // the checks and their order, the reading itself, Enter and Escape, Back and Exit.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -217,6 +218,38 @@ class RuneReadingTest : public QObject {
         QCOMPARE(suite.mdi->menuBar()->actions(), display->MenuActions());
         QCOMPARE(display->pos(),
                  QPoint((suite.platform.screen.pixels.width() - display->width()) / 2, 0));
+    }
+
+    // A screen reader hears which stone the picture shows, and the picture is that stone's.
+    void theStonePictureIsDescribedByItsRune_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("rune");
+        QTest::newRow("19 January") << 19 << "January" << "Nauthiz";
+        QTest::newRow("20 January") << 20 << "January" << "Laguz";
+        QTest::newRow("30 April") << 30 << "April" << "Raidho";
+    }
+    void theStonePictureIsDescribedByItsRune() {
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(QString, rune);
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), day, month, 1985);
+        input->GenerateReading();
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        QVERIFY(display);
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(display->picStone);
+        QCOMPARE(picture->text(QAccessible::Description), rune);
+        QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Rune Stone"));
+        int shown = 0;
+        for (int position = 1; position <= app::PictureCount(app::PictureList::Stone); ++position) {
+            if (app::PictureName(app::PictureList::Stone, position) != rune) continue;
+            ++shown;
+            QCOMPARE(display->picStone->pixmap().toImage(),
+                     app::Picture(app::PictureList::Stone, position).toImage());
+        }
+        QCOMPARE(shown, 1);
     }
 
     void resultWindowCarriesItsCaptionsAndMenus() {

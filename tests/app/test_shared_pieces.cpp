@@ -1,15 +1,22 @@
 // The pieces every input window shares: the name box, the date lists, web links, the update
 // reminder and the placement rule.
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "app/common/controls.h"
 #include "app/common/date_lists.h"
+#include "app/common/description_box.h"
 #include "app/common/geometry.h"
+#include "app/common/link_label.h"
 #include "app/common/name_box.h"
 #include "app/common/web_links.h"
 #include "common/scramble.h"
@@ -48,6 +55,45 @@ void Type(QWidget* box, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, static_cast<Qt::Key>(c.toUpper().unicode()),
                             QString(c), Qt::NoModifier);
     }
+}
+
+// A window with a button, then the control under test, made in the window as the suite's
+// windows make their controls: Tab from the button reaches it.
+struct TabbedWindow {
+    QWidget window;
+    QPushButton* before = new QPushButton(QStringLiteral("Before"), &window);
+    QVBoxLayout* layout = new QVBoxLayout(&window);
+
+    TabbedWindow() { layout->addWidget(before); }
+    template <class W>
+    W* Add(W* control) {
+        layout->addWidget(control);
+        return control;
+    }
+    bool Show() {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        before->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+};
+
+// Records the focus frames the style is asked to draw, and for which widget.
+class FocusFrameRecorder final : public QProxyStyle {
+  public:
+    QList<std::pair<const QWidget*, QRect>> frames;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect) {
+            const_cast<FocusFrameRecorder*>(this)->frames.append({widget, option->rect});
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+QList<QUrl> Opened(WebPage page) {
+    return {QUrl(QString::fromStdString(sefirune::WebPageAddress(page)))};
 }
 
 }  // namespace
@@ -225,6 +271,157 @@ class SharedPiecesTest : public QObject {
         QCOMPARE(platform.openedAddresses[0].toString(),
                  QString::fromStdString(sefirune::WebPageAddress(page)));
         QVERIFY(platform.messages.isEmpty());
+    }
+
+    // ---- links ----
+    void aLinkIsAnnouncedAsALinkToItsAddress() {
+        FakePlatform platform;
+        QWidget window;
+        auto* link = new app::LinkLabel(QStringLiteral("Label1"), QStringLiteral("Visit us"),
+                                        WebPage::OnlineHelp, platform, &window);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(link);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Link);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Visit us"));
+        QCOMPARE(spoken->text(QAccessible::Description),
+                 QString::fromStdString(sefirune::WebPageAddress(WebPage::OnlineHelp)));
+        QVERIFY(spoken->state().focusable);
+        QAccessibleActionInterface* actions = spoken->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(platform.openedAddresses.isEmpty());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(platform.openedAddresses, Opened(WebPage::OnlineHelp));
+    }
+
+    void tabReachesALinkAndItsKeysOpenIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("a letter") << int(Qt::Key_A) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void tabReachesALinkAndItsKeysOpenIt() {
+        QFETCH(int, key);
+        QFETCH(bool, opens);
+        FakePlatform platform;
+        TabbedWindow tabbed;
+        auto* link =
+            tabbed.Add(new app::LinkLabel(QStringLiteral("Label14"), QStringLiteral("Forum"),
+                                          WebPage::Home, platform, &tabbed.window));
+        QVERIFY(tabbed.Show());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QVERIFY(QAccessible::queryAccessibleInterface(link)->state().focused);
+        QTest::keyClick(link, static_cast<Qt::Key>(key));
+        QCOMPARE(platform.openedAddresses, opens ? Opened(WebPage::Home) : QList<QUrl>());
+    }
+
+    void aLinkOpensNothingWhileAModalWindowIsOpen() {
+        FakePlatform platform;
+        app::LinkLabel link(QStringLiteral("Label1"), QStringLiteral("Visit us"), WebPage::Home,
+                            platform, nullptr);
+        bool pressed = false;
+        platform.duringMessage = [&](const sefirune::platform::RecordedMessage&) {
+            pressed = true;
+            QTest::keyClick(&link, Qt::Key_Return);
+            QTest::keyClick(&link, Qt::Key_Space);
+            QAccessible::queryAccessibleInterface(&link)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        };
+        platform.ShowMessage(nullptr, QStringLiteral("Busy"), MessageIcon::Information,
+                             MessageButtons::Ok);
+        QVERIFY(pressed);
+        QVERIFY(platform.openedAddresses.isEmpty());
+        QTest::keyClick(&link, Qt::Key_Return);
+        QCOMPARE(platform.openedAddresses, Opened(WebPage::Home));
+    }
+
+    // The style draws the focus frame, inside the link, only while the link has the focus.
+    void aFocusedLinkHasTheStylesFocusFrame() {
+        FakePlatform platform;
+        TabbedWindow tabbed;
+        auto* link =
+            tabbed.Add(new app::LinkLabel(QStringLiteral("Label1"), QStringLiteral("Visit us"),
+                                          WebPage::Home, platform, &tabbed.window));
+        FocusFrameRecorder style;
+        link->setStyle(&style);
+        QVERIFY(tabbed.Show());
+        (void)link->grab();
+        QVERIFY(style.frames.isEmpty());
+        link->setFocus(Qt::TabFocusReason);
+        (void)link->grab();
+        QCOMPARE(style.frames.size(), 1);
+        QCOMPARE(style.frames[0].first, link);
+        const QRect frame = style.frames[0].second;
+        QVERIFY(!frame.isEmpty());
+        QVERIFY2(link->rect().adjusted(1, 1, -1, -1).contains(frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        link->setStyle(nullptr);
+    }
+
+    // ---- description boxes ----
+    void aDescriptionBoxIsReadOnlyTextNamedByItsCaption() {
+        TabbedWindow tabbed;
+        auto* box =
+            tabbed.Add(new app::DescriptionBox(QStringLiteral("txtAbout"), 4, &tabbed.window));
+        auto* caption = new QLabel(QStringLiteral("About &You"), &tabbed.window);
+        app::LabelField(caption, box);
+        const QString text = QStringLiteral("First paragraph.\nSecond one.");
+        box->SetText(text);
+        QVERIFY(tabbed.Show());
+
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::EditableText);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("About You"));
+        QVERIFY(spoken->state().readOnly);
+        QVERIFY(spoken->state().multiLine);
+        QVERIFY(!spoken->state().editable);
+        QAccessibleTextInterface* read = spoken->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->characterCount(), text.size());
+        QCOMPARE(read->text(0, read->characterCount()), text);
+        QCOMPARE(read->text(17, 23), QStringLiteral("Second"));
+        // No unnamed part of the box (its viewport, its scroll bars' frames) to land on.
+        QCOMPARE(spoken->childCount(), 0);
+    }
+
+    void focusInADescriptionBoxLandsOnTheNamedBox_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("click on the text") << "click";
+    }
+    void focusInADescriptionBoxLandsOnTheNamedBox() {
+        QFETCH(QString, how);
+        TabbedWindow tabbed;
+        auto* box =
+            tabbed.Add(new app::DescriptionBox(QStringLiteral("txtAbout"), 4, &tabbed.window));
+        app::LabelField(new QLabel(QStringLiteral("About"), &tabbed.window), box);
+        box->SetText(QStringLiteral("Some text to read."));
+        QVERIFY(tabbed.Show());
+        if (how == QLatin1String("tab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else {
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(QApplication::focusWidget(), box);
+        QAccessibleInterface* focus =
+            QAccessible::queryAccessibleInterface(&tabbed.window)->focusChild();
+        QVERIFY(focus);
+        QCOMPARE(focus->object(), box);
+        QCOMPARE(focus->text(QAccessible::Name), QStringLiteral("About"));
+        QVERIFY(focus->state().focused);
+        // Tab leaves the box rather than typing into it.
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        QCOMPARE(box->toPlainText(), QStringLiteral("Some text to read."));
     }
 
     // ---- the update reminder ----

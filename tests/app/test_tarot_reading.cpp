@@ -1,6 +1,7 @@
 // The Dazavaru Dizez reading through its three windows: the input window's check, the cards
 // and pictures of the result window, the hover display, the pages, Back, the report and the
 // ".kat" file written and read again.
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -229,6 +230,39 @@ class TarotReadingTest : public QObject {
             }
         }
         QCOMPARE(shown, 1);
+    }
+
+    // A screen reader hears the card each picture shows, not the card group of the reading.
+    void cardPicturesAreDescribedByTheCardTheyShow_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("pathCard");
+        QTest::addColumn<QString>("firstCard");
+        QTest::addColumn<QString>("secondCard");
+        QTest::newRow("Scorpio") << 1 << "November" << "Death" << "Six of Cups" << "Seven of Cups";
+        QTest::newRow("Aquarius") << 20 << "January" << "The Star" << "Seven of Cups"
+                                  << "Nine of Pentacles";
+        QTest::newRow("Leo") << 1 << "August" << "Strength" << "Four of Cups" << "Five of Swords";
+    }
+    void cardPicturesAreDescribedByTheCardTheyShow() {
+        QFETCH(int, day);
+        QFETCH(QString, month);
+        QFETCH(QString, pathCard);
+        QFETCH(QString, firstCard);
+        QFETCH(QString, secondCard);
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), day, month, 1980);
+        QVERIFY(display);
+        const QList<std::pair<QLabel*, QString>> pictures = {
+            {display->picPathsCard, pathCard},
+            {display->one.cardPicture, firstCard},
+            {display->two.cardPicture, secondCard}};
+        for (const auto& [picture, card] : pictures) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(picture);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->text(QAccessible::Description), card);
+            QCOMPARE(spoken->text(QAccessible::Name), card);
+        }
     }
 
     void leoAndVirgoBothShowTheFoursOnTheFourOfCups() {

@@ -432,12 +432,35 @@ class TreeOfLifeDiagramTest : public QObject {
         QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("2 Chokmah"));
         QVERIFY(focused->state().focused && focused->state().selected);
         QVERIFY(!unlit->state().focused && !unlit->state().selected);
+    }
 
-        // The pointing hand of the hint is decoration: no child of the diagram for a reader.
+    // The pointing hand only points at the hint beside it: screen readers never meet it, and
+    // everything else in the diagram is still there for them.
+    void thePointingHandIsHiddenFromScreenReaders() {
+        TreeOfLifeDiagram diagram(Variant::Tarot);
+        diagram.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+        QVERIFY(diagram.HintShown());
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&diagram);
+        QVERIFY(tree);
+        QCOMPARE(tree->text(QAccessible::Name), QStringLiteral("Kabbalah Tree Of Life"));
+        QList<QObject*> children;
         for (int i = 0; i < tree->childCount(); ++i) {
-            QVERIFY(tree->child(i)->object() != diagram->HintPicture());
+            QAccessibleInterface* child = tree->child(i);
+            QVERIFY(child);
+            QCOMPARE(tree->indexOfChild(child), i);
+            children << child->object();
         }
-        QCOMPARE(tree->childCount(), 11 + 12 + 12 + 1);
+        QVERIFY(!children.contains(diagram.HintPicture()));
+        for (QWidget* part : diagram.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (part == diagram.HintPicture()) continue;
+            QVERIFY2(children.contains(part), qPrintable(part->objectName()));
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(diagram.HintPicture())->state().invisible);
+        const QPoint onHand =
+            diagram.HintPicture()->mapToGlobal(diagram.HintPicture()->rect().center());
+        QAccessibleInterface* under = tree->childAt(onHand.x(), onHand.y());
+        QVERIFY(!under || under->object() != diagram.HintPicture());
     }
 
     // Each caption, wrapped as its label wraps it, inside its box in the font it is drawn with;

@@ -2,6 +2,8 @@
 // cannot finish.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -58,9 +60,41 @@ TEST(FileWriter, RefusesAReadOnlyFileAndLeavesIt) {
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
     const auto result = WriteFileWhole(path, "new report");
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "The file is read-only");
+    // The system's word for it, also when root, whom the system would let write, runs this.
+    EXPECT_EQ(result.reason, "Permission denied");
     EXPECT_EQ(ReadFile(path), "earlier report");
     EXPECT_EQ(Entries(dir.path()), QStringList{"kept.rtf"});
+}
+
+// Sets or clears the immutable attribute (chattr +i); false where the file system or the
+// user may not.
+bool SetImmutable(const QString& path, bool immutable) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// An immutable file keeps its write permission bits: only the system can say why it is
+// refused, and its reason is the one given.
+TEST(FileWriter, RefusesAnImmutableFileWithTheSystemsReason) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fixed.kab");
+    WriteFile(path, "earlier reading");
+    if (!SetImmutable(path, true)) GTEST_SKIP() << "chattr +i is not available here";
+    const auto result = WriteFileWhole(path, "new reading");
+    const bool cleared = SetImmutable(path, false);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "Operation not permitted");
+    EXPECT_EQ(ReadFile(path), "earlier reading");
+    EXPECT_EQ(Entries(dir.path()), QStringList{"fixed.kab"});
+    ASSERT_TRUE(cleared);
 }
 
 TEST(FileWriter, AMissingFolderFailsWithItsReason) {

@@ -14,6 +14,7 @@
 
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
+#include "app/common/accessibility.h"
 #include "app/common/controls.h"
 #include "app/common/description_box.h"
 #include "app/common/sphere_fields.h"
@@ -207,6 +208,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& hea
     state.down = arrow(downName, UiPicture::ArrowDown, QStringLiteral("Expand"));
     state.up = arrow(upName, UiPicture::ArrowUp, QStringLiteral("Collapse"));
     state.up->hide();
+    for (QToolButton* button : {state.down, state.up}) SetPanelArrowExpanded(button, false);
     OnClicked(state.down, [this, panel] { ExpandPanel(panel); });
     OnClicked(state.up, [this, panel] { CollapsePanel(panel); });
 
@@ -468,6 +470,7 @@ void frmKabbalahAstrologyDisplay::ShowArrow(Panel panel, bool expanded) {
     QToolButton* shown = expanded ? state.up : state.down;
     QToolButton* hidden = expanded ? state.down : state.up;
     const bool hadFocus = hidden->hasFocus();
+    for (QToolButton* button : {shown, hidden}) SetPanelArrowExpanded(button, expanded);
     shown->show();
     hidden->hide();
     // The keyboard stays on the panel's arrow.

@@ -1,5 +1,6 @@
 #include "app/common/description_box.h"
 
+#include "app/common/accessibility.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -8,6 +9,10 @@ DescriptionBox::DescriptionBox(const QString& objectName, int lines, QWidget* pa
     : QPlainTextEdit(parent) {
     setObjectName(objectName);
     setReadOnly(true);
+    // The box is read with the keyboard too: Tab reaches it, and leaves it, as it takes no
+    // typed text.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (lines > 0) {
@@ -15,6 +20,7 @@ DescriptionBox::DescriptionBox(const QString& objectName, int lines, QWidget* pa
             2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 2;
         setFixedHeight(lines * fontMetrics().lineSpacing() + margins);
     }
+    UseSuiteAccessibleInterface(this);
 }
 
 void DescriptionBox::SetText(const QString& text) {

@@ -2,9 +2,14 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "app/common/accessibility.h"
 #include "app/common/controls.h"
 #include "app/common/modal_guard.h"
 #include "app/common/web_links.h"
@@ -25,9 +30,12 @@ LinkLabel::LinkLabel(const QString& objectName, const QString& text, WebPage pag
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
     setPalette(colours);
+    // Tab, not a click: a click opens the page and should leave the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &LinkLabel::clicked, this, [this, &platform, page] {
         if (!IsBehindModalWindow(this, platform)) OpenWebPage(platform, page);
     });
+    UseSuiteAccessibleInterface(this);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -45,6 +53,37 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     event->accept();
     if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void LinkLabel::Activate() {
+    emit clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (event->modifiers() & ~Qt::KeypadModifier) break;
+            event->accept();
+            Activate();
+            return;
+        default:
+            break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    // Drawn by the style, so that the focus looks the same on a link as on a button.
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // A label that opens one of the maker's web pages when clicked, with the pointing-hand
-// pointer while the mouse is over it.
+// pointer while the mouse is over it. Tab reaches it, and Enter or Space opens the page as a
+// click does; screen readers hear it as a link.
 #include <QLabel>
 
 #include "common/web_pages.h"
@@ -17,6 +18,10 @@ class LinkLabel final : public QLabel {
     LinkLabel(const QString& objectName, const QString& text, WebPage page,
               platform::Platform& platform, QWidget* parent);
 
+    // What a click, a key or a screen reader's press does: opens the page, unless a modal
+    // window is open.
+    void Activate();
+
   signals:
     void clicked();
 
@@ -24,6 +29,8 @@ class LinkLabel final : public QLabel {
     // The press is taken so that the release comes back here.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The home-business line of the main, input, result and report windows.

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include "app/common/accessibility.h"
 #include "app/common/web_links.h"
 #include "platform/qtcore/text.h"
 
@@ -93,6 +94,7 @@ ReportPreview::ReportPreview(platform::Platform& platform, QWidget* parent)
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& target) {
         if (linksEnabled_) OpenWebPage(platform_, target.toString().toStdString());
     });
+    UseSuiteAccessibleInterface(this);
 }
 
 void ReportPreview::AppendRun(const report::Run& run) {

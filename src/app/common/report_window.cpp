@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/common/controls.h"
@@ -74,6 +75,10 @@ ReportWindow::ReportWindow(ReadingHost& host, const Setup& setup)
     form->setFixedWidth(kFormWidth);
     SetForm(form);
     form->setFocusProxy(RTB);
+    // The window has no Back button: Escape leaves it as its close box does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
+                                 Qt::WidgetWithChildrenShortcut);
+    escape->setObjectName(QStringLiteral("EscapeCloses"));
 }
 
 void ReportWindow::Load() {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/common/accessibility.h"
 #include "app/common/focus_ring.h"
 #include "app/common/geometry.h"
 #include "app/common/reading_order.h"
@@ -174,7 +175,7 @@ class DiagramAccessible final : public QAccessibleWidget {
         return QAccessible::queryAccessibleInterface(
             diagram->SphereLabel(diagram->CurrentSphere()));
     }
-    // The decorative hand is no child of the diagram for a screen reader.
+    // The hint's pointing hand is decoration, no child of the diagram for a screen reader.
     int childCount() const override { return static_cast<int>(Children().size()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> children = Children();
@@ -200,17 +201,15 @@ class DiagramAccessible final : public QAccessibleWidget {
 
 // A label of the diagram. A sphere is an item of the diagram's list, focused while it is the
 // keyboard's sphere and the diagram has the focus; whether it is lit is said first in its
-// description. The other labels are plain text, and the hint's pointing hand is decoration that
-// screen readers pass over. A label is asked for its interface as it is made, before the
-// diagram knows it as a sphere, so the interface looks again at every question.
+// description. The other labels are plain text. A label is asked for its interface as it is
+// made, before the diagram knows it as a sphere, so the interface looks again at every question.
 class DiagramLabelAccessible final : public QAccessibleWidget {
   public:
     DiagramLabelAccessible(QLabel* label, const TreeOfLifeDiagram* diagram)
         : QAccessibleWidget(label, QAccessible::StaticText), diagram_(diagram) {}
 
     QAccessible::Role role() const override {
-        if (IsSphere()) return QAccessible::ListItem;
-        return IsDecoration() ? QAccessible::Graphic : QAccessible::StaticText;
+        return IsSphere() ? QAccessible::ListItem : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override {
         QString said = QAccessibleWidget::text(t);
@@ -219,7 +218,6 @@ class DiagramLabelAccessible final : public QAccessibleWidget {
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        if (IsDecoration()) state.invisible = true;
         if (!IsSphere()) return state;
         const bool current = diagram_->SphereIndexOf(widget()) == diagram_->CurrentSphere();
         state.focusable = true;
@@ -232,7 +230,6 @@ class DiagramLabelAccessible final : public QAccessibleWidget {
   private:
     const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
     bool IsSphere() const { return diagram_->SphereIndexOf(widget()) >= 0; }
-    bool IsDecoration() const { return widget() == diagram_->HintPicture(); }
 
     const TreeOfLifeDiagram* diagram_;
 };
@@ -243,7 +240,8 @@ QAccessibleInterface* DiagramAccessibility(const QString&, QObject* object) {
     }
     auto* label = qobject_cast<QLabel*>(object);
     const auto* diagram = label ? qobject_cast<TreeOfLifeDiagram*>(label->parentWidget()) : nullptr;
-    if (diagram) return new DiagramLabelAccessible(label, diagram);
+    // The hint's pointing hand is left to the suite's interface for decorations.
+    if (diagram && label != diagram->HintPicture()) return new DiagramLabelAccessible(label, diagram);
     return nullptr;
 }
 
@@ -266,8 +264,12 @@ TreeOfLifeDiagram::TreeOfLifeDiagram(Variant variant, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    InstallDiagramAccessibility();
     Build();
+    // After Build, which hides the hint's hand through the suite's factory for decorations:
+    // this factory, the newer, is asked first and answers for the diagram as a whole.
+    InstallDiagramAccessibility();
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
     Layout();
     DescribeReading();
 }
@@ -302,6 +304,8 @@ void TreeOfLifeDiagram::Build() {
     ImgMoveMouseButton_->setPixmap(PointingHandPixmap(devicePixelRatio()));
     ImgMoveMouseButton_->setScaledContents(true);
     LetMousePass(ImgMoveMouseButton_);
+    // It points at the caption beside it and has nothing to say of its own.
+    HideFromScreenReaders(ImgMoveMouseButton_);
 
     // The sphere labels come last: they lie over everything else and take the mouse. The
     // keyboard reaches them through the diagram, which holds the focus for them.

@@ -178,6 +178,21 @@ QString PictureResource(PictureList list, int position) {
     return {};
 }
 
+QString PictureName(PictureList list, int position) {
+    if (!InRange(list, position)) return {};
+    const auto index = static_cast<std::size_t>(position - 1);
+    switch (list) {
+        case PictureList::PathsCard:
+            return ToQString(tarot::kPathCardPictureKeys[index]);
+        case PictureList::SephirothsOneCard:
+        case PictureList::SephirothsTwoCard:
+            return ToQString(tarot::kSephirahPictureCards[index]);
+        case PictureList::Stone:
+            return ToQString(runes::kRuneStones[index].Name);
+    }
+    return {};
+}
+
 QPixmap Picture(PictureList list, int position, qreal devicePixelRatio) {
     return QPixmap::fromImage(DecodedForRatio(PictureResource(list, position), devicePixelRatio));
 }

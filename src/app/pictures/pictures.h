@@ -21,6 +21,9 @@ int PictureCount(PictureList list);  // 12, 11, 11, 12
 QString PictureKey(PictureList list, int position);
 // The picture's resource path (":/..."); empty outside 1..PictureCount.
 QString PictureResource(PictureList list, int position);
+// What the picture shows, as a screen reader describes it: the card's own name ("Seven of
+// Cups", not its group's) or the stone's; empty outside 1..PictureCount.
+QString PictureName(PictureList list, int position);
 // The picture itself, decoded for the caller alone (nothing keeps a copy once the caller lets
 // it go); a null pixmap outside 1..PictureCount. Above a device pixel ratio of 1 (pass the one of
 // the widget that shows it) it is the twin drawn at twice the size, its device pixel ratio 2, so

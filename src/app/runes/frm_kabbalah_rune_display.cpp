@@ -79,6 +79,8 @@ void ShowRuneReading(frmKabbalahRuneDisplay& display, int monthIndex, int dayInd
     AttributeGrid::SetValue(display.lblNordicGod, stone->NordicGod);
     display.picStone->setPixmap(
         Picture(PictureList::Stone, stone->PictureIndex, display.picStone->devicePixelRatio()));
+    display.picStone->setAccessibleDescription(
+        PictureName(PictureList::Stone, stone->PictureIndex));
 }
 
 }  // namespace sefirune::app

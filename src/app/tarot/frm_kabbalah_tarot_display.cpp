@@ -200,7 +200,10 @@ class TabControl final : public QTabWidget {
 void ShowCard(QLabel* name, QLabel* picture, DescriptionBox* about, const tarot::TarotCard& card,
               PictureList list, std::string_view meaning) {
     picture->setPixmap(Picture(list, card.PictureIndex, picture->devicePixelRatio()));
-    picture->setAccessibleDescription(ToQString(card.CardName));
+    // The picture shows one card; a sephirah's reading names the card's whole group.
+    const QString shown = PictureName(list, card.PictureIndex);
+    picture->setAccessibleName(shown);
+    picture->setAccessibleDescription(shown);
     about->SetText(meaning);
     AttributeGrid::SetValue(name, card.CardName);
 }

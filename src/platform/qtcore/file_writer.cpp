@@ -1,5 +1,7 @@
 #include "platform/qtcore/file_writer.h"
 
+#include <cerrno>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,12 +9,19 @@
 namespace sefirune {
 namespace {
 
-// No write permission for anyone, or none for this user. The first half matters when the
-// suite runs as root, who may write anything.
-bool IsReadOnly(const QFileInfo& file) {
+// Why the existing file may not be written, in the system's own words; empty when it may.
+// The system is asked by opening the file for writing without changing it: only it knows of
+// an immutable file, a read-only mount or an access list. A file with no write permission for
+// anyone is refused even when the system would let root write it, as the save dialogs refuse
+// it; the reason given is then the one the system gives anyone else.
+QString WriteRefusal(const QString& path, const QFileInfo& file) {
+    QFile probe(path);
+    if (!probe.open(QIODevice::Append | QIODevice::ExistingOnly)) return probe.errorString();
+    probe.close();
     constexpr auto kAnyWrite =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !(file.permissions() & kAnyWrite) || !file.isWritable();
+    if (!(file.permissions() & kAnyWrite)) return qt_error_string(EACCES);
+    return {};
 }
 
 FileWriteResult Failed(QString reason) {
@@ -43,8 +52,10 @@ FileWriteResult WriteIntoNode(const QString& path, QByteArrayView bytes) {
 
 FileWriteResult WriteFileWhole(const QString& path, QByteArrayView bytes) {
     const QFileInfo existing(path);
-    if (existing.isFile() && IsReadOnly(existing)) {
-        return Failed(QStringLiteral("The file is read-only"));
+    if (existing.isFile()) {
+        if (QString refusal = WriteRefusal(path, existing); !refusal.isEmpty()) {
+            return Failed(std::move(refusal));
+        }
     }
     if (IsSpecialNode(existing)) return WriteIntoNode(path, bytes);
     QSaveFile file(path);

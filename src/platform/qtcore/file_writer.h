@@ -13,7 +13,8 @@ struct FileWriteResult {
 };
 
 // On failure any earlier file at path stays as it was and no partial file is left behind.
-// A read-only file is refused, as the save dialogs refuse it. An existing node that is not a
+// A read-only file is refused, as the save dialogs refuse it, with the reason the system gives
+// for it (an immutable file is "Operation not permitted"). An existing node that is not a
 // regular file (a device, a FIFO, /dev/stdout) is written into as it stands and never
 // replaced; what reaches it before a failure stays there.
 FileWriteResult WriteFileWhole(const QString& path, QByteArrayView bytes);
