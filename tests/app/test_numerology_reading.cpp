@@ -27,8 +27,8 @@
 #include "test_support.h"
 
 using namespace sefirune::test;
-using sefirune::platform::MessageIcon;
 using sefirune::platform::FileDialogOption;
+using sefirune::platform::MessageIcon;
 namespace app = sefirune::app;
 namespace num = sefirune::numerology;
 using app::frmKabbalahNumerologyDisplay;
@@ -92,7 +92,8 @@ struct JohnSmith {
 // The text a PDF holds, as pdftotext reads it.
 QString PdfText(const QString& pdf) {
     QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!reader.waitForFinished(20000)) return {};
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
@@ -113,10 +114,9 @@ class NumerologyReadingTest : public QObject {
                  QStringLiteral("Please Fill In The Below Details"));
         QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraBirthDay"))->title(),
                  QStringLiteral("Your Birth Details"));
-        const QList<std::pair<QWidget*, QString>> named = {
-            {input->txtFirstName, "First Name"},
-            {input->txtMiddleName, "Middle Name"},
-            {input->txtLastName, " Last Name"}};
+        const QList<std::pair<QWidget*, QString>> named = {{input->txtFirstName, "First Name"},
+                                                           {input->txtMiddleName, "Middle Name"},
+                                                           {input->txtLastName, " Last Name"}};
         for (const auto& [field, caption] : named) {
             bool labelled = false;
             for (const QLabel* label : input->findChildren<QLabel*>()) {
@@ -213,25 +213,32 @@ class NumerologyReadingTest : public QObject {
         QTest::addColumn<QString>("focus");    // the box that takes the focus, if any
 
         QTest::newRow("no first name, no last name")
-            << "" << "" << 31 << "November" << 1901 << kFirstName << "txtFirstName";
-        QTest::newRow("no last name, bad date") << "JOHN" << "" << 31 << "November" << 1901
-                                                << kLastName << "txtLastName";
-        QTest::newRow("blank-only first name") << "   " << "SMITH" << 1 << "January" << 1980
-                                               << "" << "";
-        QTest::newRow("29 February 1900") << "JOHN" << "SMITH" << 29 << "February" << 1900
-                                          << "" << "";
-        QTest::newRow("29 February 2000") << "JOHN" << "SMITH" << 29 << "February" << 2000
-                                          << "" << "";
-        QTest::newRow("29 February 1901") << "JOHN" << "SMITH" << 29 << "February" << 1901
-                                          << kFebruary << "";
-        QTest::newRow("30 February 2000") << "JOHN" << "SMITH" << 30 << "February" << 2000
-                                          << kFebruary << "";
-        QTest::newRow("31 November") << "JOHN" << "SMITH" << 31 << "November" << 1980
-                                     << kThirtyDays << "";
-        QTest::newRow("31 December") << "JOHN" << "SMITH" << 31 << "December" << 1980 << ""
+            << ""
+            << "" << 31 << "November" << 1901 << kFirstName << "txtFirstName";
+        QTest::newRow("no last name, bad date")
+            << "JOHN"
+            << "" << 31 << "November" << 1901 << kLastName << "txtLastName";
+        QTest::newRow("blank-only first name") << "   "
+                                               << "SMITH" << 1 << "January" << 1980 << ""
+                                               << "";
+        QTest::newRow("29 February 1900") << "JOHN"
+                                          << "SMITH" << 29 << "February" << 1900 << ""
+                                          << "";
+        QTest::newRow("29 February 2000") << "JOHN"
+                                          << "SMITH" << 29 << "February" << 2000 << ""
+                                          << "";
+        QTest::newRow("29 February 1901") << "JOHN"
+                                          << "SMITH" << 29 << "February" << 1901 << kFebruary << "";
+        QTest::newRow("30 February 2000") << "JOHN"
+                                          << "SMITH" << 30 << "February" << 2000 << kFebruary << "";
+        QTest::newRow("31 November") << "JOHN"
+                                     << "SMITH" << 31 << "November" << 1980 << kThirtyDays << "";
+        QTest::newRow("31 December") << "JOHN"
+                                     << "SMITH" << 31 << "December" << 1980 << ""
                                      << "";
-        QTest::newRow("31 December 2999") << "JOHN" << "SMITH" << 31 << "December" << 2999
-                                          << "" << "";
+        QTest::newRow("31 December 2999") << "JOHN"
+                                          << "SMITH" << 31 << "December" << 2999 << ""
+                                          << "";
     }
 
     void checksComeInTheirOrder() {
@@ -283,20 +290,21 @@ class NumerologyReadingTest : public QObject {
                                    "First Health Influence Number is  12",
                                    "Second Health Indication Number is  5"};
         const QList<QPlainTextEdit*> boxes = {
-            display->txtDescriptionLuckyNo,      display->txtDescriptionLuckyColor,
-            display->txtDescriptionMoneyNo,      display->txtDescriptionFHIndication,
-            display->txtDescriptionFHInfluence,  display->txtDescriptionSHIndication};
+            display->txtDescriptionLuckyNo,     display->txtDescriptionLuckyColor,
+            display->txtDescriptionMoneyNo,     display->txtDescriptionFHIndication,
+            display->txtDescriptionFHInfluence, display->txtDescriptionSHIndication};
         QCOMPARE(display->TScript->count(), 6);
         QCOMPARE(display->TScript->currentIndex(), 0);
-        const num::NumerologyResult expected = num::ComputeNumerology(
-            {"JOHN", "", "SMITH", 1, "January", 1980, 0});
+        const num::NumerologyResult expected =
+            num::ComputeNumerology({"JOHN", "", "SMITH", 1, "January", 1980, 0});
         const num::Descriptions descriptions = num::DescribeResult(expected);
         for (int tab = 0; tab < 6; ++tab) {
             QCOMPARE(display->TScript->tabText(tab), tabs[tab]);
             display->TScript->setCurrentIndex(tab);
             QCOMPARE(display->lblCaption->text(), lines[tab]);
             QCOMPARE(VisibleBox(*display), boxes[tab]);
-            QString description = QString::fromStdString(descriptions[static_cast<std::size_t>(tab)]);
+            QString description =
+                QString::fromStdString(descriptions[static_cast<std::size_t>(tab)]);
             description.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             QCOMPARE(boxes[tab]->toPlainText(), description);
             QVERIFY(boxes[tab]->isReadOnly());
@@ -321,8 +329,7 @@ class NumerologyReadingTest : public QObject {
         const QList<QAction*> menus = reading.display->MenuActions();
         QCOMPARE(ActionTexts(menus),
                  (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
-        QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
-                 (QStringList{"Print", "&Back", "Exit"}));
+        QCOMPARE(ActionTexts(menus[0]->menu()->actions()), (QStringList{"Print", "&Back", "Exit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions())[3],
                  QStringLiteral("&Check for Software Update"));
         QCOMPARE(reading.display->findChild<app::LinkLabel*>(QStringLiteral("Label2"))->text(),
@@ -342,7 +349,8 @@ class NumerologyReadingTest : public QObject {
         QVERIFY(input->isVisible());
         QCOMPARE(reading.suite.mdi->mdiArea->activeSubWindow(), input);
         QVERIFY(!reading.suite.mdi->IsStartPanelVisible());
-        for (const QLineEdit* box : {input->txtFirstName, input->txtMiddleName, input->txtLastName}) {
+        for (const QLineEdit* box :
+             {input->txtFirstName, input->txtMiddleName, input->txtLastName}) {
             QVERIFY(box->text().isEmpty());
         }
         QCOMPARE(input->cmbYear->currentText(), QStringLiteral("1980"));
@@ -365,7 +373,8 @@ class NumerologyReadingTest : public QObject {
         DeleteUnloadedWindows();
         QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologyDisplay>());
         QVERIFY(reading.suite.mdi->IsStartPanelVisible());
-        QVERIFY(reading.suite.Loaded<frmKabbalahNumerologyMain>());  // hidden, until the next reading
+        QVERIFY(
+            reading.suite.Loaded<frmKabbalahNumerologyMain>());  // hidden, until the next reading
 
         auto* input = reading.suite.Open<frmKabbalahNumerologyMain>();
         input->mnuFileExit->trigger();
@@ -403,7 +412,8 @@ class NumerologyReadingTest : public QObject {
         QCOMPARE(report->RTB->toPlainText(), text);
         QVERIFY(report->RTB->toPlainText().startsWith(
             QString(28, QLatin1Char(' ')) +
-            QStringLiteral("Zorvane Free Vidozedu Voravidozu Interpretation\n\nLucky Number :-9\n")));
+            QStringLiteral(
+                "Zorvane Free Vidozedu Voravidozu Interpretation\n\nLucky Number :-9\n")));
 
         // Each run's bold and colour in the preview.
         const auto formatAt = [&](const QString& piece) {
@@ -526,7 +536,8 @@ class NumerologyReadingTest : public QObject {
         platform.printerAnswers.push_back(Choice{QPrinter::AllPages, whole});
         report->cmdPrint->click();
         const QString wholeText = PdfText(whole);
-        QVERIFY(wholeText.contains(QStringLiteral("Zorvane Free Vidozedu Voravidozu Interpretation")));
+        QVERIFY(
+            wholeText.contains(QStringLiteral("Zorvane Free Vidozedu Voravidozu Interpretation")));
         QVERIFY(wholeText.contains(QStringLiteral("Lucky Number :-9")));
         QVERIFY(wholeText.contains(QStringLiteral("Second Health Indication :-5")));
 

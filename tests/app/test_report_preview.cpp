@@ -55,7 +55,8 @@ class ReportPreviewTest : public QObject {
         preview.AppendRun({"7\r\ntext", false, report::kBlack});
         QCOMPARE(preview.toPlainText(), QStringLiteral("Title\n\nValue :-7\ntext"));
         QCOMPARE(preview.document()->blockCount(), 4);
-        const QTextCharFormat title = preview.document()->find(QStringLiteral("Title")).charFormat();
+        const QTextCharFormat title =
+            preview.document()->find(QStringLiteral("Title")).charFormat();
         QCOMPARE(title.fontWeight(), int(QFont::Bold));
         QCOMPARE(title.foreground().color(), QColor(255, 0, 0));
         const QTextCharFormat seven = preview.document()->find(QStringLiteral("7")).charFormat();

@@ -225,9 +225,12 @@ class RuneReadingTest : public QObject {
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("rune");
-        QTest::newRow("19 January") << 19 << "January" << "Nauthiz";
-        QTest::newRow("20 January") << 20 << "January" << "Laguz";
-        QTest::newRow("30 April") << 30 << "April" << "Raidho";
+        QTest::newRow("19 January") << 19 << "January"
+                                    << "Nauthiz";
+        QTest::newRow("20 January") << 20 << "January"
+                                    << "Laguz";
+        QTest::newRow("30 April") << 30 << "April"
+                                  << "Raidho";
     }
     void theStonePictureIsDescribedByItsRune() {
         QFETCH(int, day);

@@ -124,14 +124,15 @@ class TarotReadingTest : public QObject {
         QTest::newRow("empty name before a bad date")
             << "" << 31 << "April" << 1980 << kEmptyName << "";
         QTest::newRow("29 February 1900, 1900 counts as a leap year")
-            << "ANNA" << 29 << "February" << 1900 << "" << "The Moon";
-        QTest::newRow("29 February 1901") << "ANNA" << 29 << "February" << 1901 << kDateOrMonth
-                                          << "";
-        QTest::newRow("30 February 2000") << "ANNA" << 30 << "February" << 2000 << kDateOrMonth
-                                          << "";
+            << "ANNA" << 29 << "February" << 1900 << ""
+            << "The Moon";
+        QTest::newRow("29 February 1901")
+            << "ANNA" << 29 << "February" << 1901 << kDateOrMonth << "";
+        QTest::newRow("30 February 2000")
+            << "ANNA" << 30 << "February" << 2000 << kDateOrMonth << "";
         QTest::newRow("31 April") << "ANNA" << 31 << "April" << 1980 << kDateOrMonthSpaced << "";
-        QTest::newRow("31 November") << "ANNA" << 31 << "November" << 1980 << kDateOrMonthSpaced
-                                     << "";
+        QTest::newRow("31 November")
+            << "ANNA" << 31 << "November" << 1980 << kDateOrMonthSpaced << "";
         QTest::newRow("a name of blanks passes") << "   " << 30 << "April" << 2050 << ""
                                                  << "The Hierophant";
     }
@@ -177,30 +178,30 @@ class TarotReadingTest : public QObject {
         QTest::addColumn<int>("firstPicture");
         QTest::addColumn<QString>("secondCard");
         QTest::addColumn<int>("secondPicture");
-        QTest::newRow("Aries") << 25 << "March" << "The Emperor" << 7 << "The Kings" << 5
-                               << "The Sixes" << 10;
-        QTest::newRow("Taurus") << 1 << "May" << "The Hierophant" << 9 << "The Kings" << 5
-                                << "The Fours" << 4;
-        QTest::newRow("Gemini") << 1 << "June" << "The Lovers" << 10 << "The Queens" << 8
-                                << "The Sixes" << 10;
-        QTest::newRow("Cancer") << 1 << "July" << "The Chariot" << 5 << "The Queens" << 8
-                                << "The Fives" << 3;
-        QTest::newRow("Leo") << 1 << "August" << "Strength" << 3 << "The Fours" << 4
-                             << "The Fives" << 3;
-        QTest::newRow("Virgo") << 1 << "September" << "The Hermit" << 8 << "The Fours" << 4
-                               << "The Sixes" << 10;
-        QTest::newRow("Libra") << 1 << "October" << "Justice" << 2 << "The Fives" << 3
-                               << "The Sixes" << 10;
-        QTest::newRow("Scorpio") << 1 << "November" << "Death" << 1 << "The Sixes" << 10
-                                 << "The Sevens" << 9;
-        QTest::newRow("Sagittarius") << 1 << "December" << "Temperance" << 4 << "The Sixes" << 10
-                                     << "The Nines" << 6;
-        QTest::newRow("Capricorn") << 19 << "January" << "The Devil" << 6 << "The Sixes" << 10
-                                   << "The Eights" << 2;
-        QTest::newRow("Aquarius") << 20 << "January" << "The Star" << 12 << "The Sevens" << 9
-                                  << "The Nines" << 6;
-        QTest::newRow("Pisces") << 20 << "March" << "The Moon" << 11 << "The Sevens" << 9
-                                << "The Tens" << 11;
+        QTest::newRow("Aries") << 25 << "March"
+                               << "The Emperor" << 7 << "The Kings" << 5 << "The Sixes" << 10;
+        QTest::newRow("Taurus") << 1 << "May"
+                                << "The Hierophant" << 9 << "The Kings" << 5 << "The Fours" << 4;
+        QTest::newRow("Gemini") << 1 << "June"
+                                << "The Lovers" << 10 << "The Queens" << 8 << "The Sixes" << 10;
+        QTest::newRow("Cancer") << 1 << "July"
+                                << "The Chariot" << 5 << "The Queens" << 8 << "The Fives" << 3;
+        QTest::newRow("Leo") << 1 << "August"
+                             << "Strength" << 3 << "The Fours" << 4 << "The Fives" << 3;
+        QTest::newRow("Virgo") << 1 << "September"
+                               << "The Hermit" << 8 << "The Fours" << 4 << "The Sixes" << 10;
+        QTest::newRow("Libra") << 1 << "October"
+                               << "Justice" << 2 << "The Fives" << 3 << "The Sixes" << 10;
+        QTest::newRow("Scorpio") << 1 << "November"
+                                 << "Death" << 1 << "The Sixes" << 10 << "The Sevens" << 9;
+        QTest::newRow("Sagittarius") << 1 << "December"
+                                     << "Temperance" << 4 << "The Sixes" << 10 << "The Nines" << 6;
+        QTest::newRow("Capricorn") << 19 << "January"
+                                   << "The Devil" << 6 << "The Sixes" << 10 << "The Eights" << 2;
+        QTest::newRow("Aquarius") << 20 << "January"
+                                  << "The Star" << 12 << "The Sevens" << 9 << "The Nines" << 6;
+        QTest::newRow("Pisces") << 20 << "March"
+                                << "The Moon" << 11 << "The Sevens" << 9 << "The Tens" << 11;
     }
     void everySignShowsItsCardsAndPictures() {
         QFETCH(int, day);
@@ -239,10 +240,18 @@ class TarotReadingTest : public QObject {
         QTest::addColumn<QString>("pathCard");
         QTest::addColumn<QString>("firstCard");
         QTest::addColumn<QString>("secondCard");
-        QTest::newRow("Scorpio") << 1 << "November" << "Death" << "Six of Cups" << "Seven of Cups";
-        QTest::newRow("Aquarius") << 20 << "January" << "The Star" << "Seven of Cups"
+        QTest::newRow("Scorpio") << 1 << "November"
+                                 << "Death"
+                                 << "Six of Cups"
+                                 << "Seven of Cups";
+        QTest::newRow("Aquarius") << 20 << "January"
+                                  << "The Star"
+                                  << "Seven of Cups"
                                   << "Nine of Pentacles";
-        QTest::newRow("Leo") << 1 << "August" << "Strength" << "Four of Cups" << "Five of Swords";
+        QTest::newRow("Leo") << 1 << "August"
+                             << "Strength"
+                             << "Four of Cups"
+                             << "Five of Swords";
     }
     void cardPicturesAreDescribedByTheCardTheyShow() {
         QFETCH(int, day);
@@ -286,7 +295,8 @@ class TarotReadingTest : public QObject {
         QVERIFY(!first.isEmpty() && !second.isEmpty() && first != second);
         {
             Suite suite;
-            auto* scorpio = Proceed(suite, QStringLiteral("ANNA"), 1, QStringLiteral("November"), 1980);
+            auto* scorpio =
+                Proceed(suite, QStringLiteral("ANNA"), 1, QStringLiteral("November"), 1980);
             QCOMPARE(scorpio->two.head->text(), QStringLiteral("Netzach"));
             QCOMPARE(scorpio->two.cardDesc->toPlainText(), second);
         }
@@ -307,20 +317,22 @@ class TarotReadingTest : public QObject {
                  QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign"));
         QCOMPARE(display->SSTab1->tabText(1),
                  QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign"));
-        QCOMPARE(display->SSTab1->tabText(2), QStringLiteral("About Your Sun Sign And Sephiroths "));
+        QCOMPARE(display->SSTab1->tabText(2),
+                 QStringLiteral("About Your Sun Sign And Sephiroths "));
         QCOMPARE(display->SSTab1->currentIndex(), 0);
         // Malkhuth's empty attributes stand empty under their captions.
         QCOMPARE(display->two.sphereSign->text(), QStringLiteral("Malkhuth"));
         QCOMPARE(display->two.keyword->text(), QStringLiteral("Kingdom, Beginnings"));
-        for (const QLabel* empty : {display->two.luckyDay, display->two.color, display->two.wood,
-                                    display->two.metal}) {
+        for (const QLabel* empty :
+             {display->two.luckyDay, display->two.color, display->two.wood, display->two.metal}) {
             QVERIFY(empty->text().isEmpty());
         }
         QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblTwoColorCaption"))->text(),
                  QStringLiteral("Color "));
         QCOMPARE(display->lblPathName->text(), QStringLiteral("Path Of Qoph"));
         QCOMPARE(display->lblLiesPathName->text(), QStringLiteral("Path Of Qoph"));
-        QCOMPARE(display->lblHebrewLetter->text(), QStringLiteral("Qoph, which means back of the head"));
+        QCOMPARE(display->lblHebrewLetter->text(),
+                 QStringLiteral("Qoph, which means back of the head"));
         QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Pisces"));
         QVERIFY(display->lblSphereName->text().isEmpty());
         QCOMPARE(ActionTexts(display->MenuActions()[0]->menu()->actions()),
@@ -514,9 +526,9 @@ class TarotReadingTest : public QObject {
         QCOMPARE(labels, expected);
 
         const QString site = QString::fromStdString(std::string(sefirune::kMainSite));
-        QCOMPARE(runs.front(), (sefirune::report::Run{"Report Generated By " + site.toStdString() +
-                                                          "\r\n\r\n",
-                                                      false, black}));
+        QCOMPARE(runs.front(),
+                 (sefirune::report::Run{"Report Generated By " + site.toStdString() + "\r\n\r\n",
+                                        false, black}));
         QCOMPARE(ToQString(runs[2].text), QStringLiteral("ANNA\r\n\r\n"));
         QCOMPARE(ToQString(runs[4].text), QStringLiteral("March/12/1980\r\n\r\n"));
         const auto valueAfter = [&runs](const QString& label, int occurrence) {
@@ -583,7 +595,8 @@ class TarotReadingTest : public QObject {
         QStringList values;
         for (int i = 0; i < 4; ++i) {
             QVERIFY(lines[i].endsWith('\r'));
-            values << QString::fromStdString(sefirune::UnscrambleText(lines[i].chopped(1).toStdString()));
+            values << QString::fromStdString(
+                sefirune::UnscrambleText(lines[i].chopped(1).toStdString()));
         }
         QCOMPARE(values, (QStringList{"ANNA", "12", "March", "1980"}));
 
@@ -613,8 +626,8 @@ class TarotReadingTest : public QObject {
         const QString path = folder.filePath(QStringLiteral("anna.KAT"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(
-            sefirune::SavedReadingBytes({"ANNA", 12, "March", 1980})));
+        file.write(
+            QByteArray::fromStdString(sefirune::SavedReadingBytes({"ANNA", 12, "March", 1980})));
         file.close();
         Suite suite;
         auto* input = suite.Open<frmKabbalahTarotMain>();

@@ -408,13 +408,15 @@ class TreeOfLifeDiagramTest : public QObject {
 
         diagram->MarkReading(SunSign::Aries);  // the path of He, from Chokmah to Tiphereth
         const QString said = tree->text(QAccessible::Description);
-        for (const char* part : {"Aries", "Path Of He", "The Emperor", "2 Chokmah", "6 Tiphereth"}) {
+        for (const char* part :
+             {"Aries", "Path Of He", "The Emperor", "2 Chokmah", "6 Tiphereth"}) {
             QVERIFY2(said.contains(QString::fromUtf8(part)), qPrintable(said));
         }
         QAccessibleInterface* lit = QAccessible::queryAccessibleInterface(diagram->SphereLabel(1));
         QAccessibleInterface* unlit =
             QAccessible::queryAccessibleInterface(diagram->SphereLabel(0));
-        QVERIFY(lit->text(QAccessible::Description).startsWith(QLatin1String("Lit in your reading. ")));
+        QVERIFY(
+            lit->text(QAccessible::Description).startsWith(QLatin1String("Lit in your reading. ")));
         QVERIFY(lit->text(QAccessible::Description)
                     .endsWith(sefirune::ToQString(tree::SephirahByDiagramIndex(1)->SphereDesc)));
         QCOMPARE(unlit->text(QAccessible::Description),

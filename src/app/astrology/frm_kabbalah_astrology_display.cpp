@@ -17,8 +17,8 @@
 #include "app/common/accessibility.h"
 #include "app/common/controls.h"
 #include "app/common/description_box.h"
-#include "app/common/sphere_fields.h"
 #include "app/common/geometry.h"
+#include "app/common/sphere_fields.h"
 #include "app/common/tree_of_life_diagram.h"
 #include "app/pictures/pictures.h"
 #include "platform/qtcore/text.h"
@@ -127,8 +127,7 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     fraDetailedReading = new QGroupBox(QStringLiteral("Detailed Reading"), canvas);
     NameControl(fraDetailedReading, QStringLiteral("fraDetailedReading"),
                 fraDetailedReading->title());
-    fraDetailedReading->setGeometry(
-        Twips(kReadingFrameLeft, 0, kReadingFrameWidth, kFrameHeight));
+    fraDetailedReading->setGeometry(Twips(kReadingFrameLeft, 0, kReadingFrameWidth, kFrameHeight));
     Paint(fraDetailedReading, kReadingBackground, Qt::white);
 
     // The hover area first, so that the panels lie over it.
@@ -136,16 +135,16 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     lblSphereName->setObjectName(QStringLiteral("lblSphereName"));
     lblSphereName->setTextFormat(Qt::PlainText);
     lblSphereName->setFont(Bold(lblSphereName->font()));
-    lblSphereName->setGeometry(Twips(kSphereNameBox.x(), kSphereNameBox.y(),
-                                         kSphereNameBox.width(), kSphereNameBox.height()));
+    lblSphereName->setGeometry(Twips(kSphereNameBox.x(), kSphereNameBox.y(), kSphereNameBox.width(),
+                                     kSphereNameBox.height()));
     Paint(lblSphereName, kReadingBackground, kSphereNameColor);
     lblSphereDesc = new QLabel(fraDetailedReading);
     lblSphereDesc->setObjectName(QStringLiteral("lblSphereDesc"));
     lblSphereDesc->setTextFormat(Qt::PlainText);
     lblSphereDesc->setWordWrap(true);
     lblSphereDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSphereDesc->setGeometry(Twips(kSphereDescBox.x(), kSphereDescBox.y(),
-                                         kSphereDescBox.width(), kSphereDescBox.height()));
+    lblSphereDesc->setGeometry(Twips(kSphereDescBox.x(), kSphereDescBox.y(), kSphereDescBox.width(),
+                                     kSphereDescBox.height()));
     Paint(lblSphereDesc, kReadingBackground, kSphereDescColor);
 
     BuildPanel(SpherePanel,
@@ -222,7 +221,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& hea
     state.body = body;
     body->setGeometry(
         Twips(0, kCollapsedHeight, kPanelWidth,
-                  kExpandedHeight[static_cast<std::size_t>(Index(panel))] - kCollapsedHeight));
+              kExpandedHeight[static_cast<std::size_t>(Index(panel))] - kCollapsedHeight));
 
     state.grow = new QTimer(this);
     state.shrink = new QTimer(this);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,6 +12,7 @@
 #include "app/common/description_box.h"
 #include "app/common/link_label.h"
 #include "app/common/report_preview.h"
+#include "app/common/tree_of_life_diagram.h"
 
 namespace sefirune::app {
 namespace {
@@ -225,6 +227,77 @@ class WithoutHiddenChildrenAccessible final : public QAccessibleWidget {
     }
 };
 
+// The diagram as a screen reader sees it: a list of the eleven spheres, the keyboard's sphere
+// its focused item, described by the reading it shows.
+class DiagramAccessible final : public QAccessibleWidget {
+  public:
+    explicit DiagramAccessible(TreeOfLifeDiagram* diagram)
+        : QAccessibleWidget(diagram, QAccessible::List) {}
+
+    QAccessibleInterface* focusChild() const override {
+        const auto* diagram = static_cast<const TreeOfLifeDiagram*>(widget());
+        if (!diagram->hasFocus()) return nullptr;
+        return QAccessible::queryAccessibleInterface(
+            diagram->SphereLabel(diagram->CurrentSphere()));
+    }
+    // Decoration (the hint's pointing hand) is no child of the diagram for a screen reader.
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
+    }
+
+  private:
+    QList<QWidget*> Children() const {
+        const auto* diagram = static_cast<const TreeOfLifeDiagram*>(widget());
+        QList<QWidget*> children;
+        for (QObject* child : diagram->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control && !control->isWindow() && !IsHidden(control)) children << control;
+        }
+        return children;
+    }
+};
+
+// A label of the diagram. A sphere is an item of the diagram's list, focused while it is the
+// keyboard's sphere and the diagram has the focus; whether it is lit is said first in its
+// description. The other labels are plain text. A label is asked for its interface as it is
+// made, before the diagram knows it as a sphere, so the interface looks again at every question.
+class DiagramLabelAccessible final : public QAccessibleWidget {
+  public:
+    DiagramLabelAccessible(QLabel* label, const TreeOfLifeDiagram* diagram)
+        : QAccessibleWidget(label, QAccessible::StaticText), diagram_(diagram) {}
+
+    QAccessible::Role role() const override {
+        return IsSphere() ? QAccessible::ListItem : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty()) said = Label()->text();
+        return said;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!IsSphere()) return state;
+        const bool current = diagram_->SphereIndexOf(widget()) == diagram_->CurrentSphere();
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = current;
+        state.focused = current && diagram_->hasFocus();
+        return state;
+    }
+
+  private:
+    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+    bool IsSphere() const { return diagram_->SphereIndexOf(widget()) >= 0; }
+
+    const TreeOfLifeDiagram* diagram_;
+};
+
 // A plain QWidget, or a class of the suite's own made straight from it: Qt has nothing more
 // particular to say of it than the plain widget interface.
 bool IsPlainWidget(const QWidget* widget) {
@@ -246,6 +319,14 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     // widget as a whole, so they answer the first question or none.
     if (className != QLatin1String(object->metaObject()->className())) return nullptr;
     if (IsHidden(widget)) return new HiddenAccessible(widget);
+    if (auto* diagram = qobject_cast<TreeOfLifeDiagram*>(widget)) {
+        return new DiagramAccessible(diagram);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (auto* diagram = qobject_cast<TreeOfLifeDiagram*>(label->parentWidget())) {
+            return new DiagramLabelAccessible(label, diagram);
+        }
+    }
     if (auto* link = qobject_cast<LinkLabel*>(widget)) return new LinkAccessible(link);
     if (auto* preview = qobject_cast<ReportPreview*>(widget)) {
         return new ReadOnlyTextAccessible<QTextEdit>(preview, QAccessible::Document);

@@ -15,13 +15,15 @@ bool HasFocus(const QStyleOption* option) {
     return option && (option->state & QStyle::State_HasFocus);
 }
 
+constexpr char kOverlayName[] = "focusRing";
+
 // The ring of a text box or a list. The box's content (its viewport) lies over all of it but
 // a frame a pixel or two wide, so the ring is a transparent child laid over the content,
 // shown while the box has the focus.
 class FocusRingOverlay final : public QWidget {
   public:
     explicit FocusRingOverlay(QAbstractScrollArea* field) : QWidget(field), field_(field) {
-        setObjectName(QStringLiteral("focusRing"));
+        setObjectName(QLatin1String(kOverlayName));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
@@ -76,8 +78,8 @@ void PaintFocusRing(QPainter& painter, const QRectF& box, bool ellipse) {
         qreal inset;
     } rings[] = {{kFocusRingOuter, half}, {kFocusRingInner, kFocusRingWidth + half}};
     for (const auto& ring : rings) {
-        painter.setPen(QPen(ring.color, kFocusRingWidth, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(
+            QPen(ring.color, kFocusRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         const QRectF path = box.adjusted(ring.inset, ring.inset, -ring.inset, -ring.inset);
         if (ellipse) {
             painter.drawEllipse(path);
@@ -117,10 +119,10 @@ void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* opt
 void FocusRingStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     auto* field = qobject_cast<QAbstractScrollArea*>(widget);
-    // A scroll area that only holds a window's form (a window too large for the screen) is no
-    // field of its own: its controls show their own rings.
-    if (!field || field->focusPolicy() == Qt::NoFocus || qobject_cast<QMdiArea*>(field) ||
-        field->findChild<FocusRingOverlay*>(QString(), Qt::FindDirectChildrenOnly))
+    // A field may be polished while it is still being made, before it says whether it takes
+    // the focus; the ring shows only when it has the focus anyway.
+    if (!field || qobject_cast<QMdiArea*>(field) ||
+        field->findChild<QWidget*>(QLatin1String(kOverlayName), Qt::FindDirectChildrenOnly))
         return;
     new FocusRingOverlay(field);
 }

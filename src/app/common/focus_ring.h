@@ -18,7 +18,7 @@ namespace sefirune::app {
 
 inline constexpr QColor kFocusRingOuter(0xff, 0xd7, 0x6a);  // gold
 inline constexpr QColor kFocusRingInner(0x10, 0x10, 0x40);  // ink
-inline constexpr int kFocusRingWidth = 2;                    // each of the two rings
+inline constexpr int kFocusRingWidth = 2;                   // each of the two rings
 
 // Paints the two rings inside box: as a rectangle, or as an ellipse round a sphere.
 void PaintFocusRing(QPainter& painter, const QRectF& box, bool ellipse = false);

@@ -93,12 +93,14 @@ namespace {
 // margins, to the least width at which it takes no more lines than at the full width.
 class EvenLines final : public QObject {
   public:
-    explicit EvenLines(QLabel* band) : QObject(band), band_(band) { band->installEventFilter(this); }
+    explicit EvenLines(QLabel* band) : QObject(band), band_(band) {
+        band->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == band_ && (event->type() == QEvent::Resize ||
-                                 event->type() == QEvent::FontChange)) {
+        if (watched == band_ &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
             Balance();
         }
         return false;

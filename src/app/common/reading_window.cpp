@@ -2,14 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMdiArea>
-#include <QScrollArea>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -49,9 +49,8 @@ void ReadingWindow::PlaceOnLoad() {
     // is first shown.
     QSize size = sizeHint();
     if (form_) {
-        const QSize body = form_->sizeHint()
-                               .boundedTo(form_->maximumSize())
-                               .expandedTo(form_->minimumSize());
+        const QSize body =
+            form_->sizeHint().boundedTo(form_->maximumSize()).expandedTo(form_->minimumSize());
         frameSize_ = size - body;
         formSize_ = body;
     }
@@ -104,6 +103,7 @@ void ReadingWindow::SetScrolling(bool scrolling) {
         scroller_ = nullptr;
         scroller->takeWidget();
         setWidget(form_);
+        form_->show();
         delete scroller;
     }
     // The form left the window and came back: its controls are chained anew.
@@ -114,6 +114,28 @@ void ReadingWindow::SetScrolling(bool scrolling) {
 bool ReadingWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mdiArea() && event->type() == QEvent::Resize) FitInClientArea(true);
     return QMdiSubWindow::eventFilter(watched, event);
+}
+
+bool ReadingWindow::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab go round the window's own controls in reading order, and only those:
+    // the main window's focus chain, which the window's controls are part of, comes back into
+    // the window at a control of its own choosing.
+    QList<QWidget*> controls = ControlsInReadingOrder(form_);
+    controls.removeIf(
+        [](const QWidget* control) { return !control->isVisible() || !control->isEnabled(); });
+    if (controls.isEmpty()) return QMdiSubWindow::focusNextPrevChild(next);
+    QWidget* focus = QApplication::focusWidget();
+    const qsizetype at = controls.indexOf(focus);
+    const qsizetype count = controls.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void ReadingWindow::hideEvent(QHideEvent* event) {
+    // A window giving way to another keeps note of its focus, to have it back when it returns.
+    RememberFocus();
+    QMdiSubWindow::hideEvent(event);
 }
 
 QWidget* ReadingWindow::FocusOnShow() const {
@@ -132,8 +154,8 @@ void ReadingWindow::MoveToTop() {
     move(x(), 0);
 }
 
-QPushButton* ReadingWindow::Button(const char* objectName, const QString& caption,
-                                   QWidget* parent, std::function<void()> action) {
+QPushButton* ReadingWindow::Button(const char* objectName, const QString& caption, QWidget* parent,
+                                   std::function<void()> action) {
     auto* button = new QPushButton(caption, parent);
     NameControl(button, QLatin1String(objectName), caption);
     button->setAutoDefault(true);
@@ -166,8 +188,8 @@ QList<QAction*> ReadingWindow::SetMenus(std::initializer_list<MenuItem> fileItem
         }
         items << action;
     }
-    menuActions_ = QList<QAction*>{file->menuAction()} +
-                   HelpMenuEntries(this, host_, updateCaption);
+    menuActions_ =
+        QList<QAction*>{file->menuAction()} + HelpMenuEntries(this, host_, updateCaption);
     return items;
 }
 

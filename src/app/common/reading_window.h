@@ -57,7 +57,8 @@ class ReadingWindow : public QMdiSubWindow {
     // window last gave way to another (the button that opened that window), or else the
     // form's own focus field.
     QWidget* FocusOnShow() const;
-    // Notes the control with the focus now, for FocusOnShow.
+    // Notes the control with the focus now, for FocusOnShow; a window does so itself as it
+    // hides.
     void RememberFocus();
 
     // The window's form, whether it stands in the window itself or, on a client area too
@@ -107,11 +108,12 @@ class ReadingWindow : public QMdiSubWindow {
 
     // A message box of this window, information or critical, with an OK button. Returns
     // false when the window went while the box was open: the caller then touches nothing.
-    bool Tell(const QString& text,
-              platform::MessageIcon icon = platform::MessageIcon::Information);
+    bool Tell(const QString& text, platform::MessageIcon icon = platform::MessageIcon::Information);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     // Sizes the window to its form, or to the client area where that is smaller, and keeps
@@ -125,8 +127,8 @@ class ReadingWindow : public QMdiSubWindow {
     QHBoxLayout* bottomButtons_ = nullptr;
     QWidget* form_ = nullptr;
     QScrollArea* scroller_ = nullptr;
-    QSize formSize_;    // the form's own size, measured when the window is placed
-    QSize frameSize_;   // what the window adds round its form
+    QSize formSize_;   // the form's own size, measured when the window is placed
+    QSize frameSize_;  // what the window adds round its form
     QPointer<QWidget> focusOnShow_;
 };
 

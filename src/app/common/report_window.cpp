@@ -107,7 +107,8 @@ void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
     if (!self || !path) return;
     const FileWriteResult written = WriteFileWhole(*path, content());
     if (written.ok) return;
-    Tell(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(*path), written.reason),
+    Tell(QStringLiteral("Could not save %1: %2")
+             .arg(QDir::toNativeSeparators(*path), written.reason),
          platform::MessageIcon::Critical);
 }
 

@@ -3,9 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -162,97 +162,6 @@ bool Fits(const QLabel* label, const QFont& font) {
     return needed.width() <= box.width() && needed.height() <= box.height();
 }
 
-// The diagram as a screen reader sees it: a list of the eleven spheres, the keyboard's sphere
-// its focused item, described by the reading it shows.
-class DiagramAccessible final : public QAccessibleWidget {
-  public:
-    explicit DiagramAccessible(TreeOfLifeDiagram* diagram)
-        : QAccessibleWidget(diagram, QAccessible::List) {}
-
-    QAccessibleInterface* focusChild() const override {
-        const auto* diagram = static_cast<const TreeOfLifeDiagram*>(widget());
-        if (!diagram->hasFocus()) return nullptr;
-        return QAccessible::queryAccessibleInterface(
-            diagram->SphereLabel(diagram->CurrentSphere()));
-    }
-    // The hint's pointing hand is decoration, no child of the diagram for a screen reader.
-    int childCount() const override { return static_cast<int>(Children().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> children = Children();
-        if (index < 0 || index >= children.size()) return nullptr;
-        return QAccessible::queryAccessibleInterface(children[index]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
-    }
-
-  private:
-    QList<QWidget*> Children() const {
-        const auto* diagram = static_cast<const TreeOfLifeDiagram*>(widget());
-        QList<QWidget*> children;
-        for (QObject* child : diagram->children()) {
-            auto* control = qobject_cast<QWidget*>(child);
-            if (control && !control->isWindow() && control != diagram->HintPicture())
-                children << control;
-        }
-        return children;
-    }
-};
-
-// A label of the diagram. A sphere is an item of the diagram's list, focused while it is the
-// keyboard's sphere and the diagram has the focus; whether it is lit is said first in its
-// description. The other labels are plain text. A label is asked for its interface as it is
-// made, before the diagram knows it as a sphere, so the interface looks again at every question.
-class DiagramLabelAccessible final : public QAccessibleWidget {
-  public:
-    DiagramLabelAccessible(QLabel* label, const TreeOfLifeDiagram* diagram)
-        : QAccessibleWidget(label, QAccessible::StaticText), diagram_(diagram) {}
-
-    QAccessible::Role role() const override {
-        return IsSphere() ? QAccessible::ListItem : QAccessible::StaticText;
-    }
-    QString text(QAccessible::Text t) const override {
-        QString said = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && said.isEmpty()) said = Label()->text();
-        return said;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (!IsSphere()) return state;
-        const bool current = diagram_->SphereIndexOf(widget()) == diagram_->CurrentSphere();
-        state.focusable = true;
-        state.selectable = true;
-        state.selected = current;
-        state.focused = current && diagram_->hasFocus();
-        return state;
-    }
-
-  private:
-    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
-    bool IsSphere() const { return diagram_->SphereIndexOf(widget()) >= 0; }
-
-    const TreeOfLifeDiagram* diagram_;
-};
-
-QAccessibleInterface* DiagramAccessibility(const QString&, QObject* object) {
-    if (auto* diagram = qobject_cast<TreeOfLifeDiagram*>(object)) {
-        return new DiagramAccessible(diagram);
-    }
-    auto* label = qobject_cast<QLabel*>(object);
-    const auto* diagram = label ? qobject_cast<TreeOfLifeDiagram*>(label->parentWidget()) : nullptr;
-    // The hint's pointing hand is left to the suite's interface for decorations.
-    if (diagram && label != diagram->HintPicture()) return new DiagramLabelAccessible(label, diagram);
-    return nullptr;
-}
-
-void InstallDiagramAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(DiagramAccessibility);
-        return true;
-    }();
-    (void)installed;
-}
-
 constexpr char kLitPrefix[] = "Lit in your reading. ";
 
 }  // namespace
@@ -265,11 +174,10 @@ TreeOfLifeDiagram::TreeOfLifeDiagram(Variant variant, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     Build();
-    // After Build, which hides the hint's hand through the suite's factory for decorations:
-    // this factory, the newer, is asked first and answers for the diagram as a whole.
-    InstallDiagramAccessibility();
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+    // The diagram and its spheres speak as a list and its items from now on, whatever a
+    // screen reader was told of them as they were made.
+    UseSuiteAccessibleInterface(this);
+    for (QLabel* sphere : lblClick_) UseSuiteAccessibleInterface(sphere);
     Layout();
     DescribeReading();
 }
@@ -381,7 +289,8 @@ void TreeOfLifeDiagram::Layout() {
               {layout.labelBox.x, layout.labelBox.y, layout.labelWidth, layout.labelHeight});
     }
     for (int i = 0; i < kSphereCount; ++i)
-        static_cast<SphereCaption*>(lblClick_[static_cast<std::size_t>(i)])->SetSphere(SphereRect(i));
+        static_cast<SphereCaption*>(lblClick_[static_cast<std::size_t>(i)])
+            ->SetSphere(SphereRect(i));
     FitCaptionFont();
     FitSphereCaptionFont();
     laidOut_ = true;
@@ -439,9 +348,9 @@ bool TreeOfLifeDiagram::InsideSphere(const QRect& text, const QRect& sphere) {
     const QPointF centre = QRectF(sphere).center();
     const qreal a = sphere.width() / 2.0 - 1;
     const qreal b = sphere.height() / 2.0 - 1;
-    for (const QPointF corner : {QPointF(text.left(), text.top()), QPointF(text.right() + 1, text.top()),
-                                 QPointF(text.left(), text.bottom() + 1),
-                                 QPointF(text.right() + 1, text.bottom() + 1)}) {
+    for (const QPointF corner :
+         {QPointF(text.left(), text.top()), QPointF(text.right() + 1, text.top()),
+          QPointF(text.left(), text.bottom() + 1), QPointF(text.right() + 1, text.bottom() + 1)}) {
         const qreal x = (corner.x() - centre.x()) / a;
         const qreal y = (corner.y() - centre.y()) / b;
         if (x * x + y * y > 1.0) return false;
@@ -482,11 +391,12 @@ void TreeOfLifeDiagram::DescribeReading() {
         const tree::TreePath& path = tree::PathFor(*marked_);
         const QString upper = SphereLabel(tree::UpperSphere(path).DiagramIndex)->accessibleName();
         const QString lower = SphereLabel(tree::LowerSphere(path).DiagramIndex)->accessibleName();
-        description = QStringLiteral("Your sun sign %1 is lit on its path, the %2 (%3), and so "
-                                     "are the two spheres it joins: %4 and %5.")
-                          .arg(ToQString(tree::SignInfo(*marked_).SignName),
-                               ToQString(path.PathName), ToQString(path.TarotCorrespondence),
-                               upper, lower);
+        description =
+            QStringLiteral(
+                "Your sun sign %1 is lit on its path, the %2 (%3), and so "
+                "are the two spheres it joins: %4 and %5.")
+                .arg(ToQString(tree::SignInfo(*marked_).SignName), ToQString(path.PathName),
+                     ToQString(path.TarotCorrespondence), upper, lower);
     } else {
         description = QStringLiteral("No reading is lit.");
     }

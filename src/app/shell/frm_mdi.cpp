@@ -283,7 +283,7 @@ void frmMDI::CreateStartPanel() {
         NameControl(button, IndexedName("cmdSelectOption", i), button->text());
         button->setIcon(UiPixmap(kReadingEmblems[i], button->devicePixelRatio()));
         button->setIconSize(QSize(48, 48));
-        button->setEnabled(false);  // until its reading's window is installed
+        button->setEnabled(false);     // until its reading's window is installed
         button->setAutoDefault(true);  // Enter presses it while it has the focus, as Space does
         connect(button, &QPushButton::clicked, this,
                 [this, i] { OpenReading(static_cast<Reading>(i)); });
@@ -443,11 +443,6 @@ void frmMDI::LoadWindow(ReadingWindow* window) {
 }
 
 void frmMDI::ShowWindow(ReadingWindow* window) {
-    // The window giving way keeps note of its focus, to have it back when it returns.
-    if (auto* leaving = qobject_cast<ReadingWindow*>(mdiArea->activeSubWindow());
-        leaving && leaving != window) {
-        leaving->RememberFocus();
-    }
     // The window's own focus field is named before it shows: activation then hands the focus
     // there, not to the first control of the window's focus chain (the Tree of Life, whose
     // focus would count as a hover).
@@ -480,8 +475,8 @@ void frmMDI::ShowAbout() {
 
 void frmMDI::UpdateMenus(const ReadingWindow* leaving) {
     const auto* active = qobject_cast<ReadingWindow*>(mdiArea->activeSubWindow());
-    const bool childMenus = active && active != leaving && active->isVisible() &&
-                            !active->MenuActions().isEmpty();
+    const bool childMenus =
+        active && active != leaving && active->isVisible() && !active->MenuActions().isEmpty();
     const QList<QAction*>& wanted = childMenus ? active->MenuActions() : ownMenuActions_;
     QMenuBar* bar = menuBar();
     if (bar->actions() == wanted) return;

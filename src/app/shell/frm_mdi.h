@@ -19,8 +19,8 @@ namespace sefirune::app {
 
 class LinkLabel;
 
-using sefirune::Reading;
 using sefirune::kReadingCount;
+using sefirune::Reading;
 
 class frmMDI final : public QMainWindow, public ReadingHost {
     Q_OBJECT

@@ -8,13 +8,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -95,8 +95,8 @@ QLabel* CardPicture(const QString& objectName, QWidget* parent) {
 }
 
 // A caption over its value, in a cell of the grid.
-QLabel* Attribute(QGridLayout* grid, int row, int column, int columnSpan,
-                  const QString& objectName, const QString& caption, QWidget* parent) {
+QLabel* Attribute(QGridLayout* grid, int row, int column, int columnSpan, const QString& objectName,
+                  const QString& caption, QWidget* parent) {
     QLabel* label =
         AttributeGrid::CaptionLabel(objectName + QStringLiteral("Caption"), caption, parent);
     QLabel* value = ValueLabel(objectName, parent);
@@ -153,8 +153,8 @@ class WrappingTabBar final : public QTabBar {
 
   protected:
     QSize tabSizeHint(int index) const override {
-        const QRect text = fontMetrics().boundingRect(
-            QRect(0, 0, tabWidth_ - 2 * kPadding, 1000), kTextFlags, tabText(index));
+        const QRect text = fontMetrics().boundingRect(QRect(0, 0, tabWidth_ - 2 * kPadding, 1000),
+                                                      kTextFlags, tabText(index));
         return {tabWidth_, text.height() + 2 * kPadding};
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
@@ -234,13 +234,12 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
         SSTab1->addTab(page, title);
         return page;
     };
-    FillSpheresPage(addPage(
-        "pageSephiroths",
-        QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign")));
-    FillPathPage(addPage(
-        "pagePath", QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign")));
-    sunSignPage_ =
-        addPage("pageSunSign", QStringLiteral("About Your Sun Sign And Sephiroths "));
+    FillSpheresPage(
+        addPage("pageSephiroths",
+                QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign")));
+    FillPathPage(addPage("pagePath",
+                         QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign")));
+    sunSignPage_ = addPage("pageSunSign", QStringLiteral("About Your Sun Sign And Sephiroths "));
     FillSunSignPage(sunSignPage_);
 
     auto* sides = new QHBoxLayout;
@@ -312,8 +311,9 @@ void frmKabbalahTarotDisplay::FillSpheresPage(QWidget* page) {
     layout->addStretch();
 }
 
-frmKabbalahTarotDisplay::SpherePage frmKabbalahTarotDisplay::SphereBlock(
-    const QString& which, const QString& cardHeading, QWidget* page) {
+frmKabbalahTarotDisplay::SpherePage frmKabbalahTarotDisplay::SphereBlock(const QString& which,
+                                                                         const QString& cardHeading,
+                                                                         QWidget* page) {
     const auto name = [&which](const char* before, const char* after) {
         return QLatin1String(before) + which + QLatin1String(after);
     };
@@ -361,8 +361,7 @@ frmKabbalahTarotDisplay::SpherePage frmKabbalahTarotDisplay::SphereBlock(
     details->setSpacing(14);
     details->addLayout(attributes, 1);
     details->addLayout(CardArea(name("lbl", "SephirothsCardHead"), cardHeading, f.cardName,
-                                f.cardPicture, QStringLiteral("More About Card"), f.cardDesc,
-                                page),
+                                f.cardPicture, QStringLiteral("More About Card"), f.cardDesc, page),
                        1);
 
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
@@ -380,10 +379,10 @@ void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
     auto* attributes = new AttributeGrid;
     lblHebrewLetter = attributes->AddRow("lblHebrewLetter", QStringLiteral("Hebrew Letter"), page);
     lblLocation = attributes->AddRow("lblLocation", QStringLiteral("Location"), page);
-    lblYetsiraticAttribution = attributes->AddRow(
-        "lblYetsiraticAttribution", QStringLiteral("Yetsiratic Attribution"), page);
-    lblCorrespondingPlanet = attributes->AddRow("lblCorrespondingPlanet",
-                                                QStringLiteral("Corresponding Planet"), page);
+    lblYetsiraticAttribution = attributes->AddRow("lblYetsiraticAttribution",
+                                                  QStringLiteral("Yetsiratic Attribution"), page);
+    lblCorrespondingPlanet =
+        attributes->AddRow("lblCorrespondingPlanet", QStringLiteral("Corresponding Planet"), page);
     lblColor = attributes->AddRow("lblColor", QStringLiteral("Color"), page);
     lblElement = attributes->AddRow("lblElement", QStringLiteral("Element"), page);
     for (QLabel* value : {lblHebrewLetter, lblLocation, lblYetsiraticAttribution,
@@ -400,12 +399,12 @@ void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
     auto* details = new QHBoxLayout;
     details->setSpacing(14);
     details->addLayout(attributes, 1);
-    details->addLayout(CardArea(QStringLiteral("lblPathsCardHead"),
-                                QStringLiteral("Tarot Cards Associated With The Path"),
-                                lblPathsCardName, picPathsCard,
-                                QStringLiteral("More About Tarot Card"), txtAboutYourPathsCards,
-                                page),
-                       1);
+    details->addLayout(
+        CardArea(QStringLiteral("lblPathsCardHead"),
+                 QStringLiteral("Tarot Cards Associated With The Path"), lblPathsCardName,
+                 picPathsCard, QStringLiteral("More About Tarot Card"), txtAboutYourPathsCards,
+                 page),
+        1);
 
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(8);
@@ -431,9 +430,9 @@ void frmKabbalahTarotDisplay::FillSunSignPage(QWidget* page) {
     lblSphereDesc = new ParagraphLabel(QStringLiteral("lblSphereDesc"), 10, page);
     lblSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
 
-    QLabel* lblPathAssociated = AttributeGrid::CaptionLabel(
-        QStringLiteral("lblPathAssociated"), QStringLiteral("Path Associated With Your Sun Sign"),
-        page);
+    QLabel* lblPathAssociated =
+        AttributeGrid::CaptionLabel(QStringLiteral("lblPathAssociated"),
+                                    QStringLiteral("Path Associated With Your Sun Sign"), page);
     lblLiesPathName = ValueLabel(QStringLiteral("lblLiesPathName"), page);
     LabelField(lblPathAssociated, lblLiesPathName);
     auto* path = new QHBoxLayout;
