@@ -13,8 +13,8 @@
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/common/focus_ring.h"
 #include "app/common/reading_order.h"
-#include "app/common/tree_of_life_diagram.h"
 #include "app/common/report_window.h"
+#include "app/common/tree_of_life_diagram.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/tarot/frm_kabbalah_tarot_display.h"
@@ -122,34 +122,30 @@ class KeyboardAndSmallScreensTest : public QObject {
         QTest::addColumn<QStringList>("path");
         const int astrology = static_cast<int>(sefirune::Reading::Astrology);
         QTest::newRow("astrology, panels closed")
-            << astrology << -1
-            << QStringList{"Label61",      "picTreeOfLife",   "picDown", "picDownTwo",
-                           "picDownThree", "lblHomeBusiness", "cmdBack", "cmdPrint",
-                           "cmdMdiExit"};
+            << astrology << -1 << QStringList{"Label61",    "picTreeOfLife", "picDown",
+                                              "picDownTwo", "picDownThree",  "lblHomeBusiness",
+                                              "cmdBack",    "cmdPrint",      "cmdMdiExit"};
         QTest::newRow("astrology, the spheres' panel open")
             << astrology << 0
-            << QStringList{"Label61",          "picTreeOfLife",    "picup",
-                           "txtOneSphereDesc", "txtOneAngelDesc",  "txtTwoSphereDesc",
-                           "txtTwoAngelDesc",  "picDownTwo",       "picDownThree",
-                           "lblHomeBusiness",  "cmdBack",          "cmdPrint",
+            << QStringList{"Label61",          "picTreeOfLife",   "picup",
+                           "txtOneSphereDesc", "txtOneAngelDesc", "txtTwoSphereDesc",
+                           "txtTwoAngelDesc",  "picDownTwo",      "picDownThree",
+                           "lblHomeBusiness",  "cmdBack",         "cmdPrint",
                            "cmdMdiExit"};
         QTest::newRow("astrology, the sun sign's panel open")
-            << astrology << 2
-            << QStringList{"Label61",      "picTreeOfLife",   "picDown", "picDownTwo",
-                           "picUpThree",   "lblHomeBusiness", "cmdBack", "cmdPrint",
-                           "cmdMdiExit"};
+            << astrology << 2 << QStringList{"Label61",    "picTreeOfLife", "picDown",
+                                             "picDownTwo", "picUpThree",    "lblHomeBusiness",
+                                             "cmdBack",    "cmdPrint",      "cmdMdiExit"};
         QTest::newRow("tarot, first page")
             << static_cast<int>(sefirune::Reading::Tarot) << -1
-            << QStringList{"Label61",          "picTreeOfLife",
-                           "QTabBar",          "txtOneSphereDesc",
-                           "txtOneAngelDesc",  "txtOneSephriothCardDesc",
-                           "txtTwoSphereDesc", "txtTwoAngelDesc",
-                           "txtTwoSephriothCardDesc", "lblHomeBusiness",
-                           "cmdPrint",         "cmdBack",
+            << QStringList{"Label61",          "picTreeOfLife",   "QTabBar",
+                           "txtOneSphereDesc", "txtOneAngelDesc", "txtOneSephriothCardDesc",
+                           "txtTwoSphereDesc", "txtTwoAngelDesc", "txtTwoSephriothCardDesc",
+                           "lblHomeBusiness",  "cmdPrint",        "cmdBack",
                            "cmdMdiExit"};
-        QTest::newRow("runes")
-            << static_cast<int>(sefirune::Reading::Runes) << -1
-            << QStringList{"Label61", "txtAboutYourRuneStone", "lblHomeBusiness", "cmdBack"};
+        QTest::newRow("runes") << static_cast<int>(sefirune::Reading::Runes) << -1
+                               << QStringList{"Label61", "txtAboutYourRuneStone", "lblHomeBusiness",
+                                              "cmdBack"};
     }
     void resultWindowsTabInReadingOrder() {
         QFETCH(int, reading);
@@ -178,9 +174,8 @@ class KeyboardAndSmallScreensTest : public QObject {
         QTest::addColumn<int>("reading");
         QTest::addColumn<int>("step");
         for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
-            for (const auto reading :
-                 {sefirune::Reading::Astrology, sefirune::Reading::Numerology,
-                  sefirune::Reading::Tarot, sefirune::Reading::Runes}) {
+            for (const auto reading : {sefirune::Reading::Astrology, sefirune::Reading::Numerology,
+                                       sefirune::Reading::Tarot, sefirune::Reading::Runes}) {
                 for (const Step step : {Step::Input, Step::Result, Step::Report}) {
                     if (reading == sefirune::Reading::Runes && step == Step::Report) continue;
                     QTest::addRow("%dx%d, reading %d, step %d", screen.width(), screen.height(),
@@ -197,8 +192,8 @@ class KeyboardAndSmallScreensTest : public QObject {
         Suite suite;
         suite.platform.screen = {screen, 96.0};
         suite.mdi->resize(screen);
-        ReadingWindow* window = OpenAt(suite, static_cast<sefirune::Reading>(reading),
-                                       static_cast<Step>(step));
+        ReadingWindow* window =
+            OpenAt(suite, static_cast<sefirune::Reading>(reading), static_cast<Step>(step));
         QVERIFY(window);
         QVERIFY(window->isVisible());
         const QRect room = suite.mdi->mdiArea->contentsRect();
@@ -220,8 +215,8 @@ class KeyboardAndSmallScreensTest : public QObject {
                 continue;  // a tab bar's own scroll arrows
             button->setFocus(Qt::TabFocusReason);
             QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
-            QVERIFY2(WhollyInView(button), qPrintable(window->objectName() + QLatin1Char(' ') +
-                                                      button->objectName()));
+            QVERIFY2(WhollyInView(button),
+                     qPrintable(window->objectName() + QLatin1Char(' ') + button->objectName()));
         }
     }
 
@@ -247,6 +242,30 @@ class KeyboardAndSmallScreensTest : public QObject {
             QCOMPARE(window->widget(), window->Form());
             QCOMPARE(window->pos(), QPoint((1920 - window->width()) / 2, 0));
         }
+    }
+
+    // The buttons at the foot of a window stand apart, never touching.
+    void bottomButtonsDoNotTouch_data() {
+        QTest::addColumn<int>("reading");
+        for (const auto reading : {sefirune::Reading::Astrology, sefirune::Reading::Numerology,
+                                   sefirune::Reading::Tarot})
+            QTest::addRow("reading %d", static_cast<int>(reading)) << static_cast<int>(reading);
+    }
+    void bottomButtonsDoNotTouch() {
+        QFETCH(int, reading);
+        Suite suite;
+        suite.mdi->resize(1920, 1080);
+        ReadingWindow* window =
+            OpenAt(suite, static_cast<sefirune::Reading>(reading), Step::Result);
+        QList<QRect> buttons;
+        for (const char* name : {"cmdBack", "cmdPrint", "cmdMdiExit"}) {
+            if (auto* button = window->findChild<QPushButton*>(QLatin1String(name)))
+                buttons << button->geometry();
+        }
+        QVERIFY(buttons.size() >= 2);
+        for (const QRect& a : buttons)
+            for (const QRect& b : buttons)
+                if (a != b) QVERIFY(!a.adjusted(-2, 0, 2, 0).intersects(b));
     }
 
     // A window cut to a small client area grows back whole when the client area does.
@@ -342,8 +361,9 @@ class KeyboardAndSmallScreensTest : public QObject {
         result->Unload();
         DeleteUnloadedWindows();
         QVERIFY(suite.mdi->IsStartPanelVisible());
-        QCOMPARE(QApplication::focusWidget(),
-                 suite.mdi->cmdSelectOption[static_cast<std::size_t>(sefirune::Reading::Astrology)]);
+        QCOMPARE(
+            QApplication::focusWidget(),
+            suite.mdi->cmdSelectOption[static_cast<std::size_t>(sefirune::Reading::Astrology)]);
 
         auto* tarot = OpenAt(suite, sefirune::Reading::Tarot, Step::Input);
         tarot->Unload();

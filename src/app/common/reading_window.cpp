@@ -20,6 +20,11 @@
 #include "app/common/reading_order.h"
 
 namespace sefirune::app {
+namespace {
+
+constexpr int kBottomButtonSpacing = 6;
+
+}  // namespace
 
 ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role role)
     : host_(host), role_(role) {
@@ -219,6 +224,8 @@ QVBoxLayout* ReadingWindow::SetBandedForm(int width, const char* homeBusinessNam
 
 void ReadingWindow::AddBottomButton(QPushButton* button) {
     bottomButtons_->setContentsMargins(0, 0, 8, 0);
+    // The form's own layout sets no room between its rows; the buttons keep some between them.
+    bottomButtons_->setSpacing(kBottomButtonSpacing);
     bottomButtons_->addWidget(button, 0, Qt::AlignVCenter);
 }
 
