@@ -2,6 +2,7 @@
 // windows, windows on screens smaller than they are, the focus ring, and where the focus goes
 // when a window closes.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollArea>
@@ -165,6 +166,29 @@ class KeyboardAndSmallScreensTest : public QObject {
         QVERIFY(first);
         QCOMPARE(TabPath(first), path);
         QCOMPARE(TabPath(first, true), Reversed(path));
+    }
+
+    // Every control the keyboard reaches in a result window has a name a screen reader can
+    // say, the open panel's texts included.
+    void everyControlTheKeyboardReachesIsNamed_data() {
+        QTest::addColumn<int>("reading");
+        for (const auto reading : {sefirune::Reading::Astrology, sefirune::Reading::Numerology,
+                                   sefirune::Reading::Tarot, sefirune::Reading::Runes})
+            QTest::addRow("reading %d", static_cast<int>(reading)) << static_cast<int>(reading);
+    }
+    void everyControlTheKeyboardReachesIsNamed() {
+        QFETCH(int, reading);
+        Suite suite;
+        suite.mdi->resize(1920, 1080);
+        ReadingWindow* window =
+            OpenAt(suite, static_cast<sefirune::Reading>(reading), Step::Result);
+        QVERIFY(window);
+        for (QWidget* control : ControlsInReadingOrder(window->Form())) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(spoken);
+            QVERIFY2(!spoken->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(control->objectName()));
+        }
     }
 
     // A window larger than the client area is made to fit it and placed wholly inside it;

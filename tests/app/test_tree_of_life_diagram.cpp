@@ -33,6 +33,28 @@ QList<QLabel*> CaptionLabels(const TreeOfLifeDiagram& diagram) {
     return labels;
 }
 
+// A diagram in an active window between two buttons, the first of them with the focus.
+struct DiagramBetweenButtons {
+    QWidget window;
+    QPushButton* before;
+    TreeOfLifeDiagram* diagram;
+    QPushButton* after;
+
+    explicit DiagramBetweenButtons(TreeOfLifeDiagram::Variant variant)
+        : before(new QPushButton(QStringLiteral("&Back"), &window)),
+          diagram(new TreeOfLifeDiagram(variant, &window)),
+          after(new QPushButton(QStringLiteral("&Print"), &window)) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(diagram);
+        layout->addWidget(after);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        (void)QTest::qWaitForWindowActive(&window);
+        before->setFocus();
+    }
+};
+
 // Where the painter really drew: the diagram alone, without its labels.
 QImage Painted(TreeOfLifeDiagram& diagram) {
     QImage image(diagram.size(), QImage::Format_RGB32);
@@ -280,18 +302,11 @@ class TreeOfLifeDiagramTest : public QObject {
 
     // The diagram is one stop of the Tab key; the arrow keys go from sphere to sphere.
     void tabReachesTheDiagramAndArrowsMoveThroughTheSpheres() {
-        QWidget window;
-        auto* before = new QPushButton(QStringLiteral("&Back"), &window);
-        auto* diagram = new TreeOfLifeDiagram(Variant::Astrology, &window);
-        auto* after = new QPushButton(QStringLiteral("&Print"), &window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(before);
-        layout->addWidget(diagram);
-        layout->addWidget(after);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        before->setFocus();
+        DiagramBetweenButtons shown(Variant::Astrology);
+        QVERIFY(shown.before->hasFocus());
+        QPushButton* before = shown.before;
+        TreeOfLifeDiagram* diagram = shown.diagram;
+        QPushButton* after = shown.after;
         QSignalSpy spheres(diagram, &TreeOfLifeDiagram::sphereHovered);
         const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -339,15 +354,9 @@ class TreeOfLifeDiagramTest : public QObject {
 
     // The keyboard's sphere wears the focus ring only while the diagram has the focus.
     void theKeyboardsSphereWearsTheFocusRing() {
-        QWidget window;
-        auto* other = new QPushButton(QStringLiteral("&Back"), &window);
-        auto* diagram = new TreeOfLifeDiagram(Variant::Tarot, &window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(other);
-        layout->addWidget(diagram);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        DiagramBetweenButtons shown(Variant::Tarot);
+        QPushButton* other = shown.before;
+        TreeOfLifeDiagram* diagram = shown.diagram;
         const auto ringPixels = [diagram](int sphere) {
             const QImage painted = diagram->grab().toImage();
             const QRect box = diagram->SphereRect(sphere).adjusted(-6, -6, 6, 6);
@@ -391,16 +400,9 @@ class TreeOfLifeDiagramTest : public QObject {
     // A screen reader learns which sign, path and spheres are lit, and which sphere the
     // keyboard is on.
     void screenReadersHearWhatTheReadingLights() {
-        QWidget window;
-        auto* other = new QPushButton(QStringLiteral("&Back"), &window);
-        auto* diagram = new TreeOfLifeDiagram(Variant::Astrology, &window);
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(other);
-        layout->addWidget(diagram);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        other->setFocus();
+        DiagramBetweenButtons shown(Variant::Astrology);
+        QVERIFY(shown.before->hasFocus());
+        TreeOfLifeDiagram* diagram = shown.diagram;
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(diagram);
         QVERIFY(tree);
         QCOMPARE(tree->text(QAccessible::Name), QStringLiteral("Kabbalah Tree Of Life"));

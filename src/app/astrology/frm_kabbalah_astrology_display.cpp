@@ -135,6 +135,7 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     lblSphereName->setObjectName(QStringLiteral("lblSphereName"));
     lblSphereName->setTextFormat(Qt::PlainText);
     lblSphereName->setFont(Bold(lblSphereName->font()));
+    lblSphereName->setAccessibleName(QStringLiteral("Sphere under the mouse"));
     lblSphereName->setGeometry(Twips(kSphereNameBox.x(), kSphereNameBox.y(), kSphereNameBox.width(),
                                      kSphereNameBox.height()));
     Paint(lblSphereName, kReadingBackground, kSphereNameColor);
@@ -143,6 +144,7 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     lblSphereDesc->setTextFormat(Qt::PlainText);
     lblSphereDesc->setWordWrap(true);
     lblSphereDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
     lblSphereDesc->setGeometry(Twips(kSphereDescBox.x(), kSphereDescBox.y(), kSphereDescBox.width(),
                                      kSphereDescBox.height()));
     Paint(lblSphereDesc, kReadingBackground, kSphereDescColor);
@@ -249,6 +251,7 @@ frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSph
     section.txtSphereDesc =
         new DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), 0, parent);
     section.txtSphereDesc->setFixedWidth(Twips(0, 0, 4815, 0).width());
+    section.txtSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
     QLabel* angelCaption =
         PanelCaption(QStringLiteral("lbl") + one + QStringLiteral("AngelCaption"),
                      QStringLiteral("About Your Archangel"), parent);
