@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
@@ -265,6 +266,13 @@ class KeyboardAndSmallScreensTest : public QObject {
             QVERIFY(!window->findChild<QScrollArea*>(QLatin1String(kWindowScrollerName)));
             QCOMPARE(window->widget(), window->Form());
             QCOMPARE(window->pos(), QPoint((1920 - window->width()) / 2, 0));
+            // The form, its bands included, stands inside the window's frame, its own width.
+            const int frame =
+                window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+            const QRect form(window->Form()->mapTo(window, QPoint()), window->Form()->size());
+            QCOMPARE(form.left(), frame);
+            QCOMPARE(window->width() - 1 - form.right(), frame);
+            QCOMPARE(form.width(), window->Form()->minimumWidth());
         }
     }
 

@@ -54,10 +54,13 @@ void ReadingWindow::PlaceOnLoad() {
     // is first shown.
     QSize size = sizeHint();
     if (form_) {
-        const QSize body =
-            form_->sizeHint().boundedTo(form_->maximumSize()).expandedTo(form_->minimumSize());
-        frameSize_ = size - body;
-        formSize_ = body;
+        // The window's hint is its frame round the larger of its form's hint and its form's
+        // least size; the frame is what remains without that.
+        const QSize hint = form_->sizeHint();
+        const QSize least = form_->minimumSize();
+        frameSize_ = size - hint.expandedTo(least);
+        formSize_ = hint.boundedTo(form_->maximumSize()).expandedTo(least);
+        size = formSize_ + frameSize_;
     }
     setFixedSize(size);
     move(LoadPosition(host_.Platform().Screen(), width()));
