@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 
 namespace sefirune::app {
 namespace {
@@ -101,8 +102,11 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     }
     if (element == PE_FrameFocusRect) {
         // Round the whole control, not its text alone: the ring then stands on the control's
-        // edge, where it meets what surrounds it.
-        const QRect box = widget ? widget->rect() : option->rect;
+        // edge, where it meets what surrounds it. Of a row of tabs, the tab chosen.
+        QRect box = widget ? widget->rect() : option->rect;
+        if (const auto* tabs = qobject_cast<const QTabBar*>(widget);
+            tabs && tabs->currentIndex() >= 0)
+            box = tabs->tabRect(tabs->currentIndex());
         PaintFocusRing(*painter, box);
         return;
     }
@@ -112,8 +116,11 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
 void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
-    // The base style marks a button's focus with a faint line of its own, not the focus frame.
-    if (element == CE_PushButton && HasFocus(option)) PaintFocusRing(*painter, option->rect);
+    // The base style marks a button's focus, and a tab's, with a faint line of its own, not the
+    // focus frame.
+    if ((element == CE_PushButton || element == CE_TabBarTabLabel) && HasFocus(option)) {
+        PaintFocusRing(*painter, option->rect);
+    }
 }
 
 void FocusRingStyle::polish(QWidget* widget) {

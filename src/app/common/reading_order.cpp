@@ -127,11 +127,19 @@ void ChainInReadingOrder(QWidget* root) {
 
 void ScrollIntoView(QWidget* control) {
     for (QWidget* up = control ? control->parentWidget() : nullptr; up; up = up->parentWidget()) {
-        if (auto* scroller = qobject_cast<QScrollArea*>(up);
-            scroller && scroller->objectName() == QLatin1String(kWindowScrollerName)) {
-            scroller->ensureWidgetVisible(control, 16, 16);
-            return;
-        }
+        auto* scroller = qobject_cast<QScrollArea*>(up);
+        if (!scroller || scroller->objectName() != QLatin1String(kWindowScrollerName) ||
+            !scroller->widget())
+            continue;
+        // Of a control larger than the view (a long row of tabs), its top left part is shown,
+        // where a reader starts.
+        constexpr int kMargin = 16;
+        const QRect place(control->mapTo(scroller->widget(), QPoint()), control->size());
+        const QSize view = scroller->viewport()->size() - QSize(2 * kMargin, 2 * kMargin);
+        const QRect shown(place.topLeft(), place.size().boundedTo(view.expandedTo(QSize(1, 1))));
+        scroller->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + kMargin,
+                                shown.height() / 2 + kMargin);
+        return;
     }
 }
 

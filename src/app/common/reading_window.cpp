@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -85,8 +86,13 @@ void ReadingWindow::FitInClientArea(bool keepPlace) {
         return;
     }
     // Larger than the room: the window is made as large as the room allows and placed wholly
-    // inside it, and its form scrolls where it is cut.
-    const QSize size = whole.boundedTo(room);
+    // inside it, and its form scrolls where it is cut. A scroll bar along one side takes room
+    // from the other, which the window is given where the room allows.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize wanted = whole;
+    if (whole.width() > room.width()) wanted.rheight() += bar;
+    if (whole.height() > room.height()) wanted.rwidth() += bar;
+    const QSize size = wanted.boundedTo(room);
     SetScrolling(true);
     setFixedSize(size);
     move(std::clamp(place.x(), 0, room.width() - size.width()),
