@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 #include "app/common/accessibility.h"
@@ -107,7 +108,7 @@ QFrame* WhiteLine(QWidget* parent) {
 
 frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
+    setWindowTitle(QLatin1String(AstrologyReading().windowTitle));
     const int canvasWidth = kReadingFrameLeft + kReadingFrameWidth + kTreeFrameLeft;
     QVBoxLayout* content = SetBandedForm(Twips(0, 0, canvasWidth, 0).width() + 32);
     QWidget* banded = Form();
@@ -551,7 +552,7 @@ void frmKabbalahAstrologyDisplay::Back() {
 
 void frmKabbalahAstrologyDisplay::Print() {
     if (!reading_) return;
-    OpenReport(new frmKabbalahAstrologySave(Host(), input_, *reading_));
+    OpenReport(new frmKabbalahAstrologySave(Host(), *this, input_, *reading_));
 }
 
 }  // namespace sefirune::app

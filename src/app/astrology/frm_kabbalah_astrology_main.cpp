@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/common/date_lists.h"
 #include "astrology/astrology.h"
@@ -26,7 +27,7 @@ constexpr char kOpenFilter[] = "Zorvane Free Duzuvuvu Ruzezovod (*.kab)|*.kab";
 
 frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
     : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
+    setWindowTitle(QLatin1String(AstrologyReading().windowTitle));
     QVBoxLayout* content = SetBandedForm(700);
     QWidget* form = Form();
 

@@ -1,14 +1,16 @@
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 
+#include "app/astrology/astrology_reading.h"
 #include "common/saved_reading.h"
 #include "report/reading_reports.h"
 
 namespace sefirune::app {
 
-frmKabbalahAstrologySave::frmKabbalahAstrologySave(ReadingHost& host, const ReadingInput& input,
+frmKabbalahAstrologySave::frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
+                                                   const ReadingInput& input,
                                                    const astrology::AstrologyReading& reading)
-    : ReportWindow(host, {kFormName, QStringLiteral("Zorvane Duzuvuvu Ruzezovod"), "Label7",
-                          "frmKabbalahAstrologyDisplay", true}),
+    : ReportWindow(host, resultWindow,
+                   {kFormName, QLatin1String(AstrologyReading().windowTitle), "Label7", true}),
       input_(input),
       reading_(reading) {}
 

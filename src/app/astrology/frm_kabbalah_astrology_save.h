@@ -14,8 +14,8 @@ class frmKabbalahAstrologySave final : public ReportWindow {
     static constexpr char kFormName[] = "frmKabbalahAstrologySave";
     static constexpr Reading kReading = Reading::Astrology;
 
-    frmKabbalahAstrologySave(ReadingHost& host, const ReadingInput& input,
-                             const astrology::AstrologyReading& reading);
+    frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
+                             const ReadingInput& input, const astrology::AstrologyReading& reading);
 
     void Save() override;
 

@@ -19,6 +19,8 @@ class ReadingHost {
 
     // The loaded window of that name (its objectName, e.g. "frmKabbalahRuneMain"), or null.
     virtual ReadingWindow* LoadedWindow(const QString& formName) const = 0;
+    // Whether the window is loaded: taken in and not yet unloaded.
+    virtual bool IsLoaded(const ReadingWindow* window) const = 0;
     // Takes a new window into the client area and runs its load steps (Load()); it stays
     // hidden until shown.
     virtual void LoadWindow(ReadingWindow* window) = 0;

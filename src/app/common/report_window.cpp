@@ -23,9 +23,9 @@ constexpr int kFormWidth = 760;
 
 }  // namespace
 
-ReportWindow::ReportWindow(ReadingHost& host, const Setup& setup)
+ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup& setup)
     : ReadingWindow(host, QLatin1String(setup.formName), Role::Report),
-      resultFormName_(setup.resultFormName),
+      result_(&result),
       resultToTop_(setup.resultToTop) {
     setWindowTitle(setup.caption);
     auto* form = new QWidget;
@@ -124,9 +124,11 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
     ReadingWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     RTB->SetLinksEnabled(false);
-    if (ReadingWindow* result = Host().LoadedWindow(QLatin1String(resultFormName_))) {
-        if (resultToTop_) result->MoveToTop();
-        Host().ShowWindow(result);
+    // The result window comes back unless it has been unloaded already (all the suite's
+    // windows are unloaded in the order they were loaded as it ends).
+    if (result_ && Host().IsLoaded(result_)) {
+        if (resultToTop_) result_->MoveToTop();
+        Host().ShowWindow(result_);
     }
 }
 

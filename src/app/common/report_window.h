@@ -4,6 +4,7 @@
 // saves through the reading's own Save. It stands in for its result window, which waits
 // hidden and comes back when the report window closes. It has no menus.
 #include <QByteArray>
+#include <QPointer>
 #include <functional>
 #include <string_view>
 
@@ -26,10 +27,10 @@ class ReportWindow : public ReadingWindow {
         const char* formName;
         QString caption;
         const char* homeBusinessName;  // the home-business label's objectName
-        const char* resultFormName;    // the result window this report stands in for
         bool resultToTop;              // the result window comes back at the top edge
     };
-    ReportWindow(ReadingHost& host, const Setup& setup);
+    // result: the result window this report stands in for, hidden while the report is open.
+    ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup& setup);
 
     // Places the window, switches the preview's links on and builds the report into it.
     void Load() override;
@@ -66,7 +67,9 @@ class ReportWindow : public ReadingWindow {
 
   private:
     report::Report runs_;
-    const char* resultFormName_;
+    // Held as a guarded pointer: the result window may go first (when another reading opens,
+    // every reading window is unloaded), and then nothing comes back.
+    QPointer<ReadingWindow> result_;
     bool resultToTop_;
 };
 

@@ -1,26 +1,25 @@
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 
 #include <QGridLayout>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/controls.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
+#include "app/numerology/numerology_reading.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Vidozedu Voravidozu"));
+    setWindowTitle(QLatin1String(NumerologyReading().windowTitle));
     QVBoxLayout* content = SetBandedForm(700, "Label2");
     QWidget* form = Form();
 
@@ -49,11 +48,15 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     lblCaption->setFont(captionFont);
 
     txtDescriptionLuckyNo = new DescriptionBox(QStringLiteral("txtDescriptionLuckyNo"), 11, form);
-    txtDescriptionLuckyColor = new DescriptionBox(QStringLiteral("txtDescriptionLuckyColor"), 11, form);
+    txtDescriptionLuckyColor =
+        new DescriptionBox(QStringLiteral("txtDescriptionLuckyColor"), 11, form);
     txtDescriptionMoneyNo = new DescriptionBox(QStringLiteral("txtDescriptionMoneyNo"), 11, form);
-    txtDescriptionFHIndication = new DescriptionBox(QStringLiteral("txtDescriptionFHIndication"), 11, form);
-    txtDescriptionFHInfluence = new DescriptionBox(QStringLiteral("txtDescriptionFHInfluence"), 11, form);
-    txtDescriptionSHIndication = new DescriptionBox(QStringLiteral("txtDescriptionSHIndication"), 11, form);
+    txtDescriptionFHIndication =
+        new DescriptionBox(QStringLiteral("txtDescriptionFHIndication"), 11, form);
+    txtDescriptionFHInfluence =
+        new DescriptionBox(QStringLiteral("txtDescriptionFHInfluence"), 11, form);
+    txtDescriptionSHIndication =
+        new DescriptionBox(QStringLiteral("txtDescriptionSHIndication"), 11, form);
     // The six boxes lie at one place; the chosen tab's box is the one shown.
     auto* boxes = new QGridLayout;
     for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
@@ -86,8 +89,8 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     form->setFocusProxy(TScript);
 }
 
-std::array<DescriptionBox*, numerology::kPageCount>
-frmKabbalahNumerologyDisplay::DescriptionBoxes() const {
+std::array<DescriptionBox*, numerology::kPageCount> frmKabbalahNumerologyDisplay::DescriptionBoxes()
+    const {
     return {txtDescriptionLuckyNo,      txtDescriptionLuckyColor,  txtDescriptionMoneyNo,
             txtDescriptionFHIndication, txtDescriptionFHInfluence, txtDescriptionSHIndication};
 }
@@ -137,7 +140,7 @@ void frmKabbalahNumerologyDisplay::Back() {
 }
 
 void frmKabbalahNumerologyDisplay::Print() {
-    OpenReport(new frmKabbalahNumerologySave(Host(), result_, DescriptionTexts()));
+    OpenReport(new frmKabbalahNumerologySave(Host(), *this, result_, DescriptionTexts()));
 }
 
 }  // namespace sefirune::app

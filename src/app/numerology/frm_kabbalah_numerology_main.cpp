@@ -11,6 +11,7 @@
 #include "app/common/controls.h"
 #include "app/common/date_lists.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
+#include "app/numerology/numerology_reading.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"
 #include "numerology/numerology.h"
@@ -29,7 +30,7 @@ QGroupBox* Frame(const char* objectName, const QString& title, QWidget* parent) 
 
 frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
     : InputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Vidozedu Voravidozu"));
+    setWindowTitle(QLatin1String(NumerologyReading().windowTitle));
     QVBoxLayout* content = SetBandedForm(700, "Label6");
     QWidget* form = Form();
     const QString refusal = ToQString(kNumerologyNameRefusal);
@@ -38,8 +39,7 @@ frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
     QLabel* lblFirstName = Caption("lblFirstName", QStringLiteral("First Name"), fraName);
     QLabel* lblMiddleName = Caption("lblMiddleName", QStringLiteral("Middle Name"), fraName);
     QLabel* lblLastName = Caption("lblLastName", QStringLiteral(" Last Name"), fraName);
-    txtFirstName =
-        NameBox("txtFirstName", lblFirstName, refusal, FocusField::FirstName, fraName);
+    txtFirstName = NameBox("txtFirstName", lblFirstName, refusal, FocusField::FirstName, fraName);
     txtMiddleName =
         NameBox("txtMiddleName", lblMiddleName, refusal, FocusField::Unchanged, fraName);
     txtLastName = NameBox("txtLastName", lblLastName, refusal, FocusField::LastName, fraName);
@@ -65,12 +65,11 @@ frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
     cboMSS = List("cboMSS", fraBirthDay);
     // The lists share their row's caption; each is told apart by what it holds.
     const std::pair<QComboBox*, const char*> listNames[] = {
-        {cmbDate, "Date"},   {cmbMonth, "Month"},   {cmbYear, "Year"},
+        {cmbDate, "Date"}, {cmbMonth, "Month"}, {cmbYear, "Year"},
         {cboMHH, "Hours"}, {cboMMM, "Minutes"}, {cboMSS, "Seconds"}};
     for (const auto& [list, part] : listNames) {
-        const QLabel* row = list == cmbDate || list == cmbMonth || list == cmbYear
-                                ? lblDateOfBirth
-                                : lblTimeOfBirth;
+        const QLabel* row = list == cmbDate || list == cmbMonth || list == cmbYear ? lblDateOfBirth
+                                                                                   : lblTimeOfBirth;
         // Screen readers speak a list by its entry; the description says which list it is.
         list->setAccessibleName(row->text() + QLatin1Char(' ') + QLatin1String(part));
         list->setAccessibleDescription(list->accessibleName());
@@ -96,11 +95,11 @@ frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
     content->addWidget(fraBirthDay);
     content->addLayout(ButtonRow({cmdNext}));
 
-    const QList<QAction*> file = SetMenus(
-        {{"mnuGetInterpretation", QStringLiteral("Get My &Interpretation"),
-          [this] { GetInterpretation(); }},
-         {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
-        UpdateItemCaption::AccessKeyC);
+    const QList<QAction*> file =
+        SetMenus({{"mnuGetInterpretation", QStringLiteral("Get My &Interpretation"),
+                   [this] { GetInterpretation(); }},
+                  {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
+                 UpdateItemCaption::AccessKeyC);
     mnuGetInterpretation = file[0];
     mnuFileExit = file[1];
 

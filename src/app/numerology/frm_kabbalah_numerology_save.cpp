@@ -1,15 +1,16 @@
 #include "app/numerology/frm_kabbalah_numerology_save.h"
 
+#include "app/numerology/numerology_reading.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
 
 namespace sefirune::app {
 
-frmKabbalahNumerologySave::frmKabbalahNumerologySave(ReadingHost& host,
+frmKabbalahNumerologySave::frmKabbalahNumerologySave(ReadingHost& host, ReadingWindow& resultWindow,
                                                      const numerology::NumerologyResult& result,
                                                      numerology::Descriptions descriptions)
-    : ReportWindow(host, {kFormName, QStringLiteral("Zorvane Vidozedu Voravidozu"), "Label7",
-                          "frmKabbalahNumerologyDisplay", false}),
+    : ReportWindow(host, resultWindow,
+                   {kFormName, QLatin1String(NumerologyReading().windowTitle), "Label7", false}),
       result_(result),
       descriptions_(std::move(descriptions)) {}
 
@@ -18,10 +19,10 @@ report::Report frmKabbalahNumerologySave::BuildReport() {
 }
 
 void frmKabbalahNumerologySave::Save() {
-    SaveToChosenFile(SaveDialogRequest(QLatin1String(platform::kApplicationTitle),
-                                       QStringLiteral("Rich Text Format | *.rtf "),
-                                       QStringLiteral("rtf")),
-                     [this] { return QByteArray::fromStdString(report::WriteRtf(Runs())); });
+    SaveToChosenFile(
+        SaveDialogRequest(QLatin1String(platform::kApplicationTitle),
+                          QStringLiteral("Rich Text Format | *.rtf "), QStringLiteral("rtf")),
+        [this] { return QByteArray::fromStdString(report::WriteRtf(Runs())); });
 }
 
 }  // namespace sefirune::app

@@ -13,7 +13,8 @@ class frmKabbalahNumerologySave final : public ReportWindow {
     static constexpr char kFormName[] = "frmKabbalahNumerologySave";
     static constexpr Reading kReading = Reading::Numerology;
 
-    frmKabbalahNumerologySave(ReadingHost& host, const numerology::NumerologyResult& result,
+    frmKabbalahNumerologySave(ReadingHost& host, ReadingWindow& resultWindow,
+                              const numerology::NumerologyResult& result,
                               numerology::Descriptions descriptions);
 
     void Save() override;

@@ -8,6 +8,7 @@
 #include "app/common/controls.h"
 #include "app/pictures/pictures.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
+#include "app/runes/rune_reading.h"
 #include "platform/qtcore/text.h"
 #include "runes/runes.h"
 
@@ -20,7 +21,7 @@ constexpr QSize kStoneSize(113, 151);
 
 frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Dadidedo Duvud"));
+    setWindowTitle(QLatin1String(RuneReading().windowTitle));
     QVBoxLayout* content = SetBandedForm(700);
     content->setSpacing(8);
     QWidget* form = Form();

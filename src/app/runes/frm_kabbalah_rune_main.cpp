@@ -11,6 +11,7 @@
 #include "app/common/date_lists.h"
 #include "app/common/modal_guard.h"
 #include "app/runes/frm_kabbalah_rune_display.h"
+#include "app/runes/rune_reading.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"
 #include "platform/qtcore/text.h"
@@ -25,7 +26,7 @@ constexpr char kGenerateCaption[] = "Generate My &Dadidedo Duvud Reading";
 
 frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
     : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Dadidedo Duvud"));
+    setWindowTitle(QLatin1String(RuneReading().windowTitle));
     QVBoxLayout* content = SetBandedForm(700);
     QWidget* form = Form();
 

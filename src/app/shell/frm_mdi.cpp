@@ -30,38 +30,32 @@
 namespace sefirune::app {
 namespace {
 
-// The order in which OpenReading unloads the reading windows: reports, inputs, results.
-constexpr const char* kUnloadOrder[] = {
-    "frmKabbalahAstrologySave", "frmKabbalahNumerologySave",   "frmKabbalahTarotSave",
-    "frmKabbalahAstrologyMain", "frmKabbalahNumerologyMain",   "frmKabbalahTarotMain",
-    "frmKabbalahRuneMain",      "frmKabbalahAstrologyDisplay", "frmKabbalahNumerologyDisplay",
-    "frmKabbalahTarotDisplay",  "frmKabbalahRuneDisplay",
-};
-
 constexpr const char* kCaptionTexts[8] = {
     "Welcome to Zorvane Sefirune",
     "This is Harlowen's first comprehensive Kabbalah suite of softwares. The Tree of Life has "
     "always been a symbol of Jewish mysticism. Harlowen helps you through this journey by "
     "giving you a combination of different Kabbalah softwares",
     "Zorvane Sefirune comprises of the following softwares",
-    "Duzuvuvu Ruzezovod",
-    "Vidozedu Voravidozu",
-    "Dazavaru Dizez",
-    "Dadidedo Duvud",
+    nullptr,  // the four readings' names, from their descriptors
+    nullptr,
+    nullptr,
+    nullptr,
     "Click on the program of your choice to know more about Kabbalah",
 };
 
-constexpr const char* kSelectOptionTexts[kReadingCount] = {
-    "&Duzuvuvu Ruzezovod",
-    "&Vidozedu Voravidozu",
-    "&Dazavaru Dizez",
-    "&Kabbalah Rune",
-};
-
-// The emblems beside the four buttons.
-constexpr UiPicture kReadingEmblems[kReadingCount] = {
-    UiPicture::AstrologyEmblem, UiPicture::NumerologyEmblem, UiPicture::TarotEmblem,
-    UiPicture::RunesEmblem};
+// The order in which OpenReading unloads the reading windows: the reports, then the input
+// windows, then the result windows, each in the readings' order.
+QStringList UnloadOrder() {
+    QStringList order;
+    for (const auto formName :
+         {&ReadingDescriptor::reportFormName, &ReadingDescriptor::inputFormName,
+          &ReadingDescriptor::resultFormName}) {
+        for (const ReadingDescriptor* reading : InstalledReadings()) {
+            if (const char* name = reading->*formName) order << QLatin1String(name);
+        }
+    }
+    return order;
+}
 
 constexpr QColor kGold(0xff, 0xd7, 0x6a);
 constexpr QColor kNightBlue(0x14, 0x16, 0x5c);
@@ -204,7 +198,6 @@ frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
     setCentralWidget(client);
 
     CreateMenus();
-    InstallReadingWindows(*this);
     AwaitFontConfiguration();
     LayOutStartPanel();
     // The keyboard starts on the first reading, not nowhere.
@@ -240,7 +233,11 @@ void frmMDI::CreateStartPanel() {
     picTree->setAccessibleName(QStringLiteral("Tree of Life"));
 
     for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(QLatin1String(kCaptionTexts[i]), picMain);
+        const char* caption =
+            IsReadingCaption(i)
+                ? InstalledReadings()[static_cast<std::size_t>(i - kFirstReadingCaption)]->name
+                : kCaptionTexts[i];
+        auto* label = new QLabel(QLatin1String(caption), picMain);
         NameControl(label, IndexedName("lblCaption", i), label->text());
         label->setAlignment(Qt::AlignCenter);
         QFont font = label->font();
@@ -279,14 +276,15 @@ void frmMDI::CreateStartPanel() {
     auto* buttons = new QHBoxLayout(picButtonContainer);
     buttons->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < static_cast<int>(kReadingCount); ++i) {
-        auto* button = new QPushButton(QLatin1String(kSelectOptionTexts[i]), picButtonContainer);
+        const ReadingDescriptor& reading = *InstalledReadings()[static_cast<std::size_t>(i)];
+        auto* button = new QPushButton(QLatin1String(reading.buttonText), picButtonContainer);
         NameControl(button, IndexedName("cmdSelectOption", i), button->text());
-        button->setIcon(UiPixmap(kReadingEmblems[i], button->devicePixelRatio()));
+        button->setIcon(UiPixmap(reading.emblem, button->devicePixelRatio()));
         button->setIconSize(QSize(48, 48));
-        button->setEnabled(false);     // until its reading's window is installed
+        button->setEnabled(reading.makeInputWindow != nullptr);
         button->setAutoDefault(true);  // Enter presses it while it has the focus, as Space does
         connect(button, &QPushButton::clicked, this,
-                [this, i] { OpenReading(static_cast<Reading>(i)); });
+                [this, which = reading.reading] { OpenReading(which); });
         buttons->addWidget(button);
         cmdSelectOption[static_cast<std::size_t>(i)] = button;
     }
@@ -398,22 +396,19 @@ void frmMDI::LayOutStartPanel() {
     panel->AddPicture(picTree, UiPicture::StartTree);
 }
 
-void frmMDI::SetInputWindowFactory(Reading reading, InputWindowFactory factory) {
-    const auto index = static_cast<std::size_t>(reading);
-    cmdSelectOption[index]->setEnabled(static_cast<bool>(factory));
-    inputWindowFactories_[index] = std::move(factory);
-}
-
 void frmMDI::OpenReading(Reading reading) {
-    const auto& makeInputWindow = inputWindowFactories_[static_cast<std::size_t>(reading)];
+    const InstalledReadingList& readings = InstalledReadings();
+    const auto found = std::find_if(readings.begin(), readings.end(),
+                                    [reading](const auto* r) { return r->reading == reading; });
     // Nothing is unloaded under an open modal window: its caller may be one of the windows.
-    if (!makeInputWindow || platform_.IsModalOpen()) return;
-    for (const char* formName : kUnloadOrder) {
-        if (ReadingWindow* window = LoadedWindow(QLatin1String(formName))) window->Unload();
+    if (found == readings.end() || !(*found)->makeInputWindow || platform_.IsModalOpen()) return;
+    static const QStringList kUnloadOrder = UnloadOrder();
+    for (const QString& formName : kUnloadOrder) {
+        if (ReadingWindow* window = LoadedWindow(formName)) window->Unload();
     }
-    lastOpened_ = static_cast<std::size_t>(reading);
+    lastOpened_ = static_cast<std::size_t>(found - readings.begin());
     SetStartPanelVisible(false);
-    ReadingWindow* input = makeInputWindow(*this);
+    ReadingWindow* input = (*found)->makeInputWindow(*this);
     LoadWindow(input);
     ShowWindow(input);
 }
@@ -434,6 +429,11 @@ ReadingWindow* frmMDI::LoadedWindow(const QString& formName) const {
         if (window && window->objectName() == formName) return window;
     }
     return nullptr;
+}
+
+bool frmMDI::IsLoaded(const ReadingWindow* window) const {
+    return window && std::any_of(loadedWindows_.begin(), loadedWindows_.end(),
+                                 [window](const auto& loaded) { return loaded == window; });
 }
 
 void frmMDI::LoadWindow(ReadingWindow* window) {

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 
 #include "app/common/reading_host.h"
 #include "common/readings.h"
@@ -25,14 +24,8 @@ using sefirune::Reading;
 class frmMDI final : public QMainWindow, public ReadingHost {
     Q_OBJECT
   public:
-    // Makes the input window of a reading, for OpenReading to load and show.
-    using InputWindowFactory = std::function<ReadingWindow*(ReadingHost&)>;
-
     explicit frmMDI(platform::Platform& platform);
     ~frmMDI() override;
-
-    // Readings without a factory open nothing, and their button is switched off.
-    void SetInputWindowFactory(Reading reading, InputWindowFactory factory);
 
     // Unloads every loaded reading window in the fixed order, hides the start panel and opens
     // a fresh input window of the reading. Ignored while a modal window is open.
@@ -46,6 +39,7 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     // ReadingHost
     platform::Platform& Platform() const override { return platform_; }
     ReadingWindow* LoadedWindow(const QString& formName) const override;
+    bool IsLoaded(const ReadingWindow* window) const override;
     void LoadWindow(ReadingWindow* window) override;
     void ShowWindow(ReadingWindow* window) override;
     void WindowUnloaded(ReadingWindow* window) override;
@@ -76,7 +70,6 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     void UpdateMenus(const ReadingWindow* leaving = nullptr);
 
     platform::Platform& platform_;
-    std::array<InputWindowFactory, kReadingCount> inputWindowFactories_;
     QList<QPointer<ReadingWindow>> loadedWindows_;  // in load order
     QList<QAction*> ownMenuActions_;
     std::size_t lastOpened_ = 0;  // the reading whose button the start panel's focus goes to

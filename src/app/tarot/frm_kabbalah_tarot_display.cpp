@@ -25,6 +25,7 @@
 #include "app/pictures/pictures.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "app/tarot/frm_kabbalah_tarot_save.h"
+#include "app/tarot/tarot_reading.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -212,7 +213,7 @@ void ShowCard(QLabel* name, QLabel* picture, DescriptionBox* about, const tarot:
 
 frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Dazavaru Dizez"));
+    setWindowTitle(QLatin1String(TarotReading().windowTitle));
     QVBoxLayout* content = SetBandedForm(kFormWidth);
     QWidget* form = Form();
 
@@ -521,7 +522,7 @@ void frmKabbalahTarotDisplay::Back() {
 }
 
 void frmKabbalahTarotDisplay::Print() {
-    OpenReport(new frmKabbalahTarotSave(Host(), input_, reading_));
+    OpenReport(new frmKabbalahTarotSave(Host(), *this, input_, reading_));
 }
 
 }  // namespace sefirune::app

@@ -9,6 +9,7 @@
 
 #include "app/common/date_lists.h"
 #include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "app/tarot/tarot_reading.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"
 #include "common/saved_reading.h"
@@ -19,7 +20,7 @@ namespace sefirune::app {
 
 frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
     : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Dazavaru Dizez"));
+    setWindowTitle(QLatin1String(TarotReading().windowTitle));
     QVBoxLayout* content = SetBandedForm(760, "Label8");
     QWidget* form = Form();
 
@@ -46,13 +47,13 @@ frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
     content->addLayout(ButtonRow({cmdProceed, cmdExit}));
     content->addLayout(ButtonRow({cmdOpen}));
 
-    const QList<QAction*> file = SetMenus(
-        {{"mnuProceed", QStringLiteral("Get My &Dazavaru Dizez  Reading"),
-          [this] { ProceedToTarotReading(); }},
-         {"mnuOpen", QStringLiteral("Open Previously Saved Dazavaru Dizez Reading"),
-          [this] { OpenSavedTarotReading(); }},
-         {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
-        UpdateItemCaption::AccessKeyU);
+    const QList<QAction*> file =
+        SetMenus({{"mnuProceed", QStringLiteral("Get My &Dazavaru Dizez  Reading"),
+                   [this] { ProceedToTarotReading(); }},
+                  {"mnuOpen", QStringLiteral("Open Previously Saved Dazavaru Dizez Reading"),
+                   [this] { OpenSavedTarotReading(); }},
+                  {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
+                 UpdateItemCaption::AccessKeyU);
     mnuProceed = file[0];
     mnuOpen = file[1];
     mnuFileExit = file[2];
@@ -74,9 +75,9 @@ void frmKabbalahTarotMain::ProceedToTarotReading() {
     }
     const ReadingInput input = CapturedInput();
     // The sign comes from the lists' positions; every date the check lets through has one.
-    const std::optional<treeoflife::SunSign> sign = treeoflife::SunSignForDate(
-        static_cast<std::int16_t>(cboMonth->currentIndex()),
-        static_cast<std::int16_t>(cboDate->currentIndex()));
+    const std::optional<treeoflife::SunSign> sign =
+        treeoflife::SunSignForDate(static_cast<std::int16_t>(cboMonth->currentIndex()),
+                                   static_cast<std::int16_t>(cboDate->currentIndex()));
     if (!sign) return;
     auto& display = LoadedOrNew<frmKabbalahTarotDisplay>(Host());
     display.ShowTarotReading(input, tarot::BuildTarotReading(*sign));

@@ -1,14 +1,16 @@
 #include "app/tarot/frm_kabbalah_tarot_save.h"
 
+#include "app/tarot/tarot_reading.h"
 #include "common/saved_reading.h"
 #include "report/reading_reports.h"
 
 namespace sefirune::app {
 
-frmKabbalahTarotSave::frmKabbalahTarotSave(ReadingHost& host, const ReadingInput& input,
+frmKabbalahTarotSave::frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow,
+                                           const ReadingInput& input,
                                            const tarot::TarotReading& reading)
-    : ReportWindow(host, {kFormName, QStringLiteral("Zorvane Dazavaru Dizez"), "Label8",
-                          "frmKabbalahTarotDisplay", true}),
+    : ReportWindow(host, resultWindow,
+                   {kFormName, QLatin1String(TarotReading().windowTitle), "Label8", true}),
       input_(input),
       reading_(reading) {}
 

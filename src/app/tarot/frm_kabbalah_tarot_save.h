@@ -14,7 +14,7 @@ class frmKabbalahTarotSave final : public ReportWindow {
     static constexpr char kFormName[] = "frmKabbalahTarotSave";
     static constexpr Reading kReading = Reading::Tarot;
 
-    frmKabbalahTarotSave(ReadingHost& host, const ReadingInput& input,
+    frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow, const ReadingInput& input,
                          const tarot::TarotReading& reading);
 
     // cmdSave: the save dialog, then the four scrambled lines of the input, whole or not at

@@ -1,0 +1,26 @@
+#include "app/astrology/astrology_reading.h"
+
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "app/astrology/frm_kabbalah_astrology_main.h"
+#include "app/astrology/frm_kabbalah_astrology_save.h"
+#include "common/saved_reading.h"
+
+namespace sefirune::app {
+
+const ReadingDescriptor& AstrologyReading() {
+    static const ReadingDescriptor reading{
+        Reading::Astrology,
+        "Duzuvuvu Ruzezovod",
+        "&Duzuvuvu Ruzezovod",
+        UiPicture::AstrologyEmblem,
+        "Zorvane Duzuvuvu Ruzezovod",
+        frmKabbalahAstrologyMain::kFormName,
+        frmKabbalahAstrologyDisplay::kFormName,
+        frmKabbalahAstrologySave::kFormName,
+        kAstrologyFileSuffix,
+        [](ReadingHost& host) -> ReadingWindow* { return new frmKabbalahAstrologyMain(host); },
+    };
+    return reading;
+}
+
+}  // namespace sefirune::app

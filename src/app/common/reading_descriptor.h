@@ -1,0 +1,31 @@
+#pragma once
+// ReadingDescriptor: all that the main window knows of one reading. Each reading describes
+// itself once, in its own folder (`AstrologyReading()` in src/app/astrology/, ...); the main
+// window's start panel, OpenReading and the unload order read the descriptions, and the
+// reading's windows take their titles from it.
+#include <string_view>
+
+#include "app/pictures/pictures.h"
+#include "common/readings.h"
+
+namespace sefirune::app {
+
+class ReadingHost;
+class ReadingWindow;
+
+struct ReadingDescriptor {
+    Reading reading;
+    const char* name;         // "Duzuvuvu Ruzezovod": the start panel's caption of the reading
+    const char* buttonText;   // the start panel's button, with its access key
+    UiPicture emblem;         // the picture on that button
+    const char* windowTitle;  // the title of each of the reading's windows
+    // The form names of its windows; a reading without a report has nullptr there.
+    const char* inputFormName;
+    const char* resultFormName;
+    const char* reportFormName;
+    std::string_view savedFileSuffix;  // of the file its report saves and its input opens; empty
+                                       // for a reading that saves no file of its own
+    ReadingWindow* (*makeInputWindow)(ReadingHost& host);
+};
+
+}  // namespace sefirune::app

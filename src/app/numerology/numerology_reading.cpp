@@ -1,0 +1,25 @@
+#include "app/numerology/numerology_reading.h"
+
+#include "app/numerology/frm_kabbalah_numerology_display.h"
+#include "app/numerology/frm_kabbalah_numerology_main.h"
+#include "app/numerology/frm_kabbalah_numerology_save.h"
+
+namespace sefirune::app {
+
+const ReadingDescriptor& NumerologyReading() {
+    static const ReadingDescriptor reading{
+        Reading::Numerology,
+        "Vidozedu Voravidozu",
+        "&Vidozedu Voravidozu",
+        UiPicture::NumerologyEmblem,
+        "Zorvane Vidozedu Voravidozu",
+        frmKabbalahNumerologyMain::kFormName,
+        frmKabbalahNumerologyDisplay::kFormName,
+        frmKabbalahNumerologySave::kFormName,
+        {},  // its report is saved as a document, not as a reading to reopen
+        [](ReadingHost& host) -> ReadingWindow* { return new frmKabbalahNumerologyMain(host); },
+    };
+    return reading;
+}
+
+}  // namespace sefirune::app

@@ -1,0 +1,24 @@
+#include "app/runes/rune_reading.h"
+
+#include "app/runes/frm_kabbalah_rune_display.h"
+#include "app/runes/frm_kabbalah_rune_main.h"
+
+namespace sefirune::app {
+
+const ReadingDescriptor& RuneReading() {
+    static const ReadingDescriptor reading{
+        Reading::Runes,
+        "Dadidedo Duvud",
+        "&Kabbalah Rune",
+        UiPicture::RunesEmblem,
+        "Zorvane Dadidedo Duvud",
+        frmKabbalahRuneMain::kFormName,
+        frmKabbalahRuneDisplay::kFormName,
+        nullptr,  // no report
+        {},
+        [](ReadingHost& host) -> ReadingWindow* { return new frmKabbalahRuneMain(host); },
+    };
+    return reading;
+}
+
+}  // namespace sefirune::app

@@ -1,0 +1,26 @@
+#include "app/tarot/tarot_reading.h"
+
+#include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
+#include "app/tarot/frm_kabbalah_tarot_save.h"
+#include "common/saved_reading.h"
+
+namespace sefirune::app {
+
+const ReadingDescriptor& TarotReading() {
+    static const ReadingDescriptor reading{
+        Reading::Tarot,
+        "Dazavaru Dizez",
+        "&Dazavaru Dizez",
+        UiPicture::TarotEmblem,
+        "Zorvane Dazavaru Dizez",
+        frmKabbalahTarotMain::kFormName,
+        frmKabbalahTarotDisplay::kFormName,
+        frmKabbalahTarotSave::kFormName,
+        kTarotFileSuffix,
+        [](ReadingHost& host) -> ReadingWindow* { return new frmKabbalahTarotMain(host); },
+    };
+    return reading;
+}
+
+}  // namespace sefirune::app
