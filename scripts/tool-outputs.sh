@@ -100,6 +100,8 @@ for command in astrology tarot; do
     "$command" --name "zoe q" --date 1900-01-01 --rtf zoe.rtf --save "zoe.$suffix" --json
   run "$command-pia-rtf" -- "$command" --name PIA --date 1990-03-05 --rtf pia.rtf
 done
+# A name of blanks only: what the tarot reading makes of it.
+run tarot-blank-only-name -- tarot --name "   " --date 1985-04-19
 
 # ---- open: saved readings kept with the sources, and those saved above ----
 run open-john-smith-kab --input "$saved/john_smith.kab" -- open john_smith.kab
@@ -116,7 +118,6 @@ run open-saved-tarot --input "$out/tarot-zoe-rtf-save-json/zoe.kat" -- open zoe.
 
 # ---- refusals: the suite's own (status 1) and wrong arguments (status 2) ----
 run refuse-astrology-empty-name -- astrology --name "" --date 1985-04-19
-run tarot-blank-only-name -- tarot --name "   " --date 1985-04-19
 run refuse-runes-empty-name -- runes --name "" --date 1985-04-19
 run refuse-numerology-empty-first -- numerology --first "" --last LEE --date 1985-04-19
 run refuse-numerology-empty-last -- numerology --first ANNA --last "" --date 1985-04-19
