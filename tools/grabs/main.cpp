@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cstdio>
@@ -27,6 +28,8 @@
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
+#include "app/common/report_preview.h"
+#include "app/common/report_window.h"
 #include "app/common/tree_of_life_diagram.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
@@ -143,6 +146,20 @@ class Grabber {
     // A state of the main window with whatever reading window stands in it.
     void TakeMain(const Session& session, const QString& name) { Take(session.mdi.get(), name); }
 
+    // A report window, its preview scrolled a page at a time from the top to the end, so
+    // that the whole report is seen: name-page1, name-page2, ...
+    void TakeReport(const Session& session, ReportWindow& report, const QString& name) {
+        QScrollBar* bar = report.RTB->verticalScrollBar();
+        Settle();
+        int page = 1;
+        for (int value = 0;; value += bar->pageStep(), ++page) {
+            bar->setValue(value);
+            TakeMain(session, name + "-page" + QString::number(page));
+            if (bar->value() >= bar->maximum()) break;
+        }
+        bar->setValue(0);
+    }
+
     int Count() const { return static_cast<int>(taken_.size()); }
 
   private:
@@ -153,6 +170,22 @@ class Grabber {
 // The input window's fields as the person would fill them.
 void Fill(OneNameInputWindow& input, const Person& person) {
     EnterNameAndDate(input, person.first, person.day, person.month, person.year);
+}
+
+// The ways back, seen for the first person of each reading: the result window again once its
+// report closes, the input window once the result window goes Back, and the start panel once
+// the input window exits.
+template <class Display>
+void WaysBack(Grabber& grabber, Session& session, const QString& reading, const QString& name,
+              ReportWindow* report, Display& display, ReadingWindow& input) {
+    if (report) {
+        report->close();
+        grabber.TakeMain(session, name + "-result-after-report");
+    }
+    display.Back();
+    grabber.TakeMain(session, name + "-input-after-back");
+    input.Unload();
+    grabber.TakeMain(session, "start-panel-after-" + reading);
 }
 
 void StartPanelAndAbout(Grabber& grabber) {
@@ -202,8 +235,9 @@ void Numerology(Grabber& grabber, const Person& person, bool first) {
     }
     display->TScript->setCurrentIndex(0);
     display->Print();
-    Must(session.Loaded<frmKabbalahNumerologySave>(), "numerology report");
-    grabber.TakeMain(session, name + "-report");
+    auto* report = Must(session.Loaded<frmKabbalahNumerologySave>(), "numerology report");
+    grabber.TakeReport(session, *report, name + "-report");
+    if (first) WaysBack(grabber, session, "numerology", name, report, *display, *input);
 }
 
 void WaitForPanels(frmKabbalahAstrologyDisplay& display) {
@@ -246,8 +280,9 @@ void Astrology(Grabber& grabber, const Person& person, bool first) {
 
     session.ParkTheMouse();
     display->Print();
-    Must(session.Loaded<frmKabbalahAstrologySave>(), "astrology report");
-    grabber.TakeMain(session, name + "-report");
+    auto* report = Must(session.Loaded<frmKabbalahAstrologySave>(), "astrology report");
+    grabber.TakeReport(session, *report, name + "-report");
+    if (first) WaysBack(grabber, session, "astrology", name, report, *display, *input);
 }
 
 void Tarot(Grabber& grabber, const Person& person, bool first) {
@@ -273,8 +308,9 @@ void Tarot(Grabber& grabber, const Person& person, bool first) {
     session.ParkTheMouse();
     display->SSTab1->setCurrentIndex(0);
     display->Print();
-    Must(session.Loaded<frmKabbalahTarotSave>(), "tarot report");
-    grabber.TakeMain(session, name + "-report");
+    auto* report = Must(session.Loaded<frmKabbalahTarotSave>(), "tarot report");
+    grabber.TakeReport(session, *report, name + "-report");
+    if (first) WaysBack(grabber, session, "tarot", name, report, *display, *input);
 }
 
 void Runes(Grabber& grabber, const Person& person, bool first) {
@@ -285,8 +321,9 @@ void Runes(Grabber& grabber, const Person& person, bool first) {
     Fill(*input, person);
     grabber.TakeMain(session, name + "-input-filled");
     input->GenerateReading();
-    Must(session.Loaded<frmKabbalahRuneDisplay>(), "runes result");
+    auto* display = Must(session.Loaded<frmKabbalahRuneDisplay>(), "runes result");
     grabber.TakeMain(session, name + "-result");
+    if (first) WaysBack(grabber, session, "runes", name, nullptr, *display, *input);
 }
 
 int Grab(const QString& outDir) {
