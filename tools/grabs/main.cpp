@@ -256,8 +256,9 @@ void HoverSphere(TreeOfLifeDiagram& diagram, int sphere) {
 }
 
 void Astrology(Grabber& grabber, const Person& person, bool first) {
-    static const std::pair<Panel, const char*> kPanels[] = {
-        {Panel::SpherePanel, "spheres"}, {Panel::PathPanel, "path"}, {Panel::SunSignPanel, "sun-sign"}};
+    static const std::pair<Panel, const char*> kPanels[] = {{Panel::SpherePanel, "spheres"},
+                                                            {Panel::PathPanel, "path"},
+                                                            {Panel::SunSignPanel, "sun-sign"}};
     Session session;
     const QString name = "astrology-" + person.key;
     auto* input = session.Open<frmKabbalahAstrologyMain>();
@@ -393,14 +394,15 @@ int main(int argc, char* argv[]) {
         return Same(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "Usage: sefirune-grabs OUTDIR\n       sefirune-grabs --same A.png B.png\n");
+        std::fprintf(stderr,
+                     "Usage: sefirune-grabs OUTDIR\n       sefirune-grabs --same A.png B.png\n");
         return 2;
     }
     // Offscreen at one scale whatever the desktop says, so that two runs see one screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                                 "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI",
-                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE"}) {
+    for (const char* variable :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING", "QT_STYLE_OVERRIDE"}) {
         qunsetenv(variable);
     }
     const auto application = MakeApplication(argc, argv);
