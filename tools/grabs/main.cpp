@@ -63,7 +63,7 @@ T* Must(T* window, const char* what) {
     return window;
 }
 
-// Whoever's birth the readings are of. One-name readings take the first name.
+// The person a reading is of. The one-name readings take the first name.
 struct Person {
     QString key;  // the pictures' names carry it
     QString first, middle, last;
