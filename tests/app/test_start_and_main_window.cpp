@@ -6,10 +6,13 @@
 #include <QtTest>
 
 #include "app/about/frm_about.h"
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/common/controls.h"
 #include "app/common/link_label.h"
 #include "app/common/reading_window.h"
 #include "app/common/web_links.h"
+#include "app/shell/reading_windows.h"
 #include "app/shell/start_application.h"
 #include "common/scramble.h"
 #include "test_support.h"
@@ -84,6 +87,52 @@ QPoint BarePointOf(QWidget* panel) {
 class StartAndMainWindowTest : public QObject {
     Q_OBJECT
   private slots:
+    // Each installed reading's description is what its windows and the start panel show: the
+    // panel's caption and button, the windows' form names and titles, in the panel's order.
+    void eachReadingIsWhatItsDescriptionSays() {
+        Suite suite;
+        suite.mdi->resize(1920, 1080);
+        const auto& readings = sefirune::app::InstalledReadings();
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            const sefirune::app::ReadingDescriptor& reading = *readings[i];
+            QCOMPARE(static_cast<std::size_t>(reading.reading), i);
+            QCOMPARE(suite.mdi->lblCaption[i + 3]->text(), QLatin1String(reading.name));
+            QCOMPARE(suite.mdi->cmdSelectOption[i]->text(), QLatin1String(reading.buttonText));
+            suite.mdi->cmdSelectOption[i]->click();
+            ReadingWindow* input = suite.mdi->LoadedWindow(QLatin1String(reading.inputFormName));
+            QVERIFY2(input && input->isVisible(), reading.inputFormName);
+            QCOMPARE(input->windowTitle(), QLatin1String(reading.windowTitle));
+        }
+    }
+
+    // A report window brings back its result window when it closes, unless the result window
+    // went first; then it shows nothing, and nothing is left pointing at the window gone.
+    void aReportWhoseResultWentShowsNothingWhenItCloses() {
+        for (const bool deletedFirst : {false, true}) {
+            Suite suite;
+            auto* input = suite.Open<sefirune::app::frmKabbalahAstrologyMain>();
+            EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("April"), 1985);
+            input->GetReading();
+            auto* result = suite.Loaded<sefirune::app::frmKabbalahAstrologyDisplay>();
+            result->Print();
+            ReadingWindow* report =
+                suite.mdi->LoadedWindow(QStringLiteral("frmKabbalahAstrologySave"));
+            QVERIFY(report && report->isVisible() && !result->isVisible());
+            const QPointer<ReadingWindow> resultWindow(result);
+            result->Unload();
+            if (deletedFirst) DeleteUnloadedWindows();
+            QCOMPARE(resultWindow.isNull(), deletedFirst);
+            report->Unload();
+            QVERIFY(!resultWindow || !resultWindow->isVisible());
+            QVERIFY(suite.mdi->IsStartPanelVisible());
+            DeleteUnloadedWindows();
+            QVERIFY(resultWindow.isNull());
+            QVERIFY(suite.mdi->mdiArea->subWindowList().size() <= 1);  // the input window alone
+            for (QMdiSubWindow* window : suite.mdi->mdiArea->subWindowList())
+                QCOMPARE(window->objectName(), QStringLiteral("frmKabbalahAstrologyMain"));
+        }
+    }
+
     void init() { DeleteUnloadedWindows(); }
 
     // ---- start-up ----
