@@ -635,13 +635,21 @@ class AstrologyReadingTest : public QObject {
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
         QToolButton* down = display->DownArrow(Panel::PathPanel);
+        QToolButton* up = display->UpArrow(Panel::PathPanel);
         down->setFocus(Qt::TabFocusReason);
+        // Not even for a moment does the keyboard leave the panel's arrows (a screen reader
+        // would read out whatever it passed through).
+        QList<QWidget*> visited;
+        const auto watch = connect(qApp, &QApplication::focusChanged, display,
+                                   [&visited](QWidget*, QWidget* now) { visited << now; });
         QTest::keyClick(down, Qt::Key_Space);
         QVERIFY(Expanded(*display, Panel::PathPanel));
-        QCOMPARE(QApplication::focusWidget(), display->UpArrow(Panel::PathPanel));
+        QCOMPARE(QApplication::focusWidget(), up);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(!Expanded(*display, Panel::PathPanel));
         QCOMPARE(QApplication::focusWidget(), down);
+        disconnect(watch);
+        QCOMPARE(visited, (QList<QWidget*>{up, down}));
     }
 
     void backShowsTheInputAtTheTopAndANewReadingLightsOnlyItsOwn() {

@@ -475,9 +475,10 @@ void frmKabbalahAstrologyDisplay::ShowArrow(Panel panel, bool expanded) {
     const bool hadFocus = hidden->hasFocus();
     for (QToolButton* button : {shown, hidden}) SetPanelArrowExpanded(button, expanded);
     shown->show();
-    hidden->hide();
-    // The keyboard stays on the panel's arrow.
+    // The keyboard stays on the panel's arrow: it moves to the arrow shown before the other
+    // hides, which would otherwise send it on to the window's next control first.
     if (hadFocus) shown->setFocus(Qt::OtherFocusReason);
+    hidden->hide();
 }
 
 void frmKabbalahAstrologyDisplay::GrowTick(Panel panel) {

@@ -503,6 +503,9 @@ bool TreeOfLifeDiagram::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TreeOfLifeDiagram::focusInEvent(QFocusEvent* event) {
+    // The diagram takes the focus first, so that a screen reader hears it before the sphere
+    // within it.
+    QWidget::focusInEvent(event);
     // Focus the user moves here (Tab, a click, a screen reader) hovers; focus a window hands
     // back on activation or after a menu closes does not.
     const Qt::FocusReason reason = event->reason();
@@ -511,7 +514,6 @@ void TreeOfLifeDiagram::focusInEvent(QFocusEvent* event) {
     } else {
         update();
     }
-    QWidget::focusInEvent(event);
 }
 
 void TreeOfLifeDiagram::focusOutEvent(QFocusEvent* event) {
