@@ -38,8 +38,6 @@ class TreeOfLifeDiagram final : public QWidget {
 
     explicit TreeOfLifeDiagram(Variant variant, QWidget* parent = nullptr);
 
-    Variant DiagramVariant() const { return variant_; }
-
     // Marks a reading: the path's two spheres filled and its line drawn in HighlightColor, and
     // the sign's label shown. Whatever an earlier reading marked is cleared first.
     void MarkReading(treeoflife::SunSign sign);
