@@ -27,12 +27,13 @@ frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
 
     auto* grid = new AttributeGrid;
     lblCorrespondingRuneStone =
-        grid->AddRow("lblCorrespondingRuneStone", QStringLiteral("Corresponding Rune Stone"), form);
+        grid->AddRow("lblCorrespondingRuneStone", ToQString(runes::kNameCaption), form);
     lblAlternativeName =
-        grid->AddRow("lblAlternativeName", QStringLiteral("Alternative Names"), form);
-    lblFavorableColor = grid->AddRow("lblFavorableColor", QStringLiteral("Favorable Color"), form);
-    lblNordicGod = grid->AddRow("lblNordicGod", QStringLiteral("Nordic God"), form);
-    lblKeywards = grid->AddRow("lblKeywards", QStringLiteral("Keywords"), form);
+        grid->AddRow("lblAlternativeName", ToQString(runes::kAlternativeNamesCaption), form);
+    lblFavorableColor =
+        grid->AddRow("lblFavorableColor", ToQString(runes::kFavorableColorCaption), form);
+    lblNordicGod = grid->AddRow("lblNordicGod", ToQString(runes::kNordicGodCaption), form);
+    lblKeywards = grid->AddRow("lblKeywards", ToQString(runes::kKeywordsCaption), form);
     lblKeywards->setWordWrap(true);
     lblKeywards->setMinimumHeight(3 * lblKeywards->fontMetrics().lineSpacing());
 
@@ -45,7 +46,7 @@ frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
 
     QLabel* lblAboutCaption =
         AttributeGrid::CaptionLabel(QStringLiteral("txtAboutYourRuneStoneCaption"),
-                                    QStringLiteral("About Your Rune Stone"), form);
+                                    ToQString(runes::kMeaningCaption), form);
     txtAboutYourRuneStone = new DescriptionBox(QStringLiteral("txtAboutYourRuneStone"), 7, form);
     LabelField(lblAboutCaption, txtAboutYourRuneStone);
 
