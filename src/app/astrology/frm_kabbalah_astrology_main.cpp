@@ -26,7 +26,7 @@ constexpr char kOpenFilter[] = "Zorvane Free Duzuvuvu Ruzezovod (*.kab)|*.kab";
 
 frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
     : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
+    setWindowTitle(QLatin1String(kTitle));
     QVBoxLayout* content = SetBandedForm(700);
     QWidget* form = Form();
 

@@ -1,5 +1,7 @@
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "common/saved_reading.h"
 #include "report/reading_reports.h"
 
@@ -7,8 +9,8 @@ namespace sefirune::app {
 
 frmKabbalahAstrologySave::frmKabbalahAstrologySave(ReadingHost& host, const ReadingInput& input,
                                                    const astrology::AstrologyReading& reading)
-    : ReportWindow(host, {kFormName, QStringLiteral("Zorvane Duzuvuvu Ruzezovod"), "Label7",
-                          "frmKabbalahAstrologyDisplay", true}),
+    : ReportWindow(host, {kFormName, QLatin1String(frmKabbalahAstrologyMain::kTitle), "Label7",
+                          frmKabbalahAstrologyDisplay::kFormName, true}),
       input_(input),
       reading_(reading) {}
 

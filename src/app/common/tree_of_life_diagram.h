@@ -31,6 +31,8 @@ class TreeOfLifeDiagram final : public QWidget {
     // 4160; the tarot window shows the paths' card names and its column at 3720.
     enum class Variant { Astrology, Tarot };
 
+    // The diagram's name, which the frame around it shows too.
+    static constexpr char kCaption[] = "Kabbalah Tree Of Life";
     static constexpr int kWidthTwips = 5680;
     static constexpr int kHeightTwips = 7455;
     static constexpr int kSphereCount = static_cast<int>(treeoflife::kSephirahCount);

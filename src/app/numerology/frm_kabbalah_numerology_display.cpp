@@ -17,7 +17,7 @@ namespace sefirune::app {
 
 frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Vidozedu Voravidozu"));
+    setWindowTitle(QLatin1String(frmKabbalahNumerologyMain::kTitle));
     QVBoxLayout* content = SetBandedForm(700, "Label2");
     QWidget* form = Form();
 

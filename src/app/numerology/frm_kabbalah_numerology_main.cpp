@@ -29,7 +29,7 @@ QGroupBox* Frame(const char* objectName, const QString& title, QWidget* parent) 
 
 frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
     : InputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Vidozedu Voravidozu"));
+    setWindowTitle(QLatin1String(kTitle));
     QVBoxLayout* content = SetBandedForm(700, "Label6");
     QWidget* form = Form();
     const QString refusal = ToQString(kNumerologyNameRefusal);

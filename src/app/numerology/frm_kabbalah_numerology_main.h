@@ -14,6 +14,8 @@ class frmKabbalahNumerologyMain final : public InputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahNumerologyMain";
+    // The title of the reading's windows: this one, its result window and its report.
+    static constexpr char kTitle[] = "Zorvane Vidozedu Voravidozu";
     static constexpr Reading kReading = Reading::Numerology;
 
     explicit frmKabbalahNumerologyMain(ReadingHost& host);

@@ -1,5 +1,7 @@
 #include "app/numerology/frm_kabbalah_numerology_save.h"
 
+#include "app/numerology/frm_kabbalah_numerology_display.h"
+#include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
 
@@ -8,8 +10,8 @@ namespace sefirune::app {
 frmKabbalahNumerologySave::frmKabbalahNumerologySave(ReadingHost& host,
                                                      const numerology::NumerologyResult& result,
                                                      numerology::Descriptions descriptions)
-    : ReportWindow(host, {kFormName, QStringLiteral("Zorvane Vidozedu Voravidozu"), "Label7",
-                          "frmKabbalahNumerologyDisplay", false}),
+    : ReportWindow(host, {kFormName, QLatin1String(frmKabbalahNumerologyMain::kTitle), "Label7",
+                          frmKabbalahNumerologyDisplay::kFormName, false}),
       result_(result),
       descriptions_(std::move(descriptions)) {}
 

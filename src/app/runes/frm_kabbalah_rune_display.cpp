@@ -20,7 +20,7 @@ constexpr QSize kStoneSize(113, 151);
 
 frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Dadidedo Duvud"));
+    setWindowTitle(QLatin1String(frmKabbalahRuneMain::kTitle));
     QVBoxLayout* content = SetBandedForm(700);
     content->setSpacing(8);
     QWidget* form = Form();

@@ -25,7 +25,7 @@ constexpr char kGenerateCaption[] = "Generate My &Dadidedo Duvud Reading";
 
 frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
     : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Dadidedo Duvud"));
+    setWindowTitle(QLatin1String(kTitle));
     QVBoxLayout* content = SetBandedForm(700);
     QWidget* form = Form();
 

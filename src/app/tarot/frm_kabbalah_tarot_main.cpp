@@ -19,7 +19,7 @@ namespace sefirune::app {
 
 frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
     : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QStringLiteral("Zorvane Dazavaru Dizez"));
+    setWindowTitle(QLatin1String(kTitle));
     QVBoxLayout* content = SetBandedForm(760, "Label8");
     QWidget* form = Form();
 

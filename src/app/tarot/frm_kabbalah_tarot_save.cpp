@@ -1,5 +1,7 @@
 #include "app/tarot/frm_kabbalah_tarot_save.h"
 
+#include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "common/saved_reading.h"
 #include "report/reading_reports.h"
 
@@ -7,8 +9,8 @@ namespace sefirune::app {
 
 frmKabbalahTarotSave::frmKabbalahTarotSave(ReadingHost& host, const ReadingInput& input,
                                            const tarot::TarotReading& reading)
-    : ReportWindow(host, {kFormName, QStringLiteral("Zorvane Dazavaru Dizez"), "Label8",
-                          "frmKabbalahTarotDisplay", true}),
+    : ReportWindow(host, {kFormName, QLatin1String(frmKabbalahTarotMain::kTitle), "Label8",
+                          frmKabbalahTarotDisplay::kFormName, true}),
       input_(input),
       reading_(reading) {}
 
