@@ -35,6 +35,20 @@ struct Entry {
     QString shown;    // what the result window's first field then shows
 };
 
+const char* ReadingLabel(Reading reading) {
+    switch (reading) {
+        case Reading::Astrology:
+            return "astrology";
+        case Reading::Numerology:
+            return "numerology";
+        case Reading::Tarot:
+            return "tarot";
+        case Reading::Runes:
+            return "runes";
+    }
+    return "";
+}
+
 // Enters the row into input window Input, presses its proceed button, and checks what follows.
 template <class Input, class Result>
 void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
@@ -89,56 +103,49 @@ class InputChecksTest : public QObject {
         const auto row = [](const char* label, Reading reading, const char* name, int day,
                             const char* month, int year, const QString& message,
                             const char* shown = "") {
-            QTest::newRow(label) << reading << QString(name) << day << QString(month) << year
-                                 << message << QString(shown);
+            QTest::addRow("%s: %s", ReadingLabel(reading), label)
+                << reading << QString(name) << day << QString(month) << year << message
+                << QString(shown);
         };
         const Reading A = Reading::Astrology, T = Reading::Tarot, R = Reading::Runes;
 
-        // Astrology: the name, then impossible days ("Date of Birth"), then 29 February of a
-        // common year ("Date Or Month!").
-        row("astrology: empty name", A, "", 21, "March", 1975, kEmptyName);
-        row("astrology: empty name before a bad date", A, "", 30, "February", 1975, kEmptyName);
-        row("astrology: 30 February", A, "ANNA", 30, "February", 1976, kDateOfBirth);
-        row("astrology: 31 February", A, "ANNA", 31, "February", 1976, kDateOfBirth);
-        row("astrology: 31 April", A, "ANNA", 31, "April", 1975, kDateOfBirth);
-        row("astrology: 31 June", A, "ANNA", 31, "June", 1975, kDateOfBirth);
-        row("astrology: 31 September", A, "ANNA", 31, "September", 1975, kDateOfBirth);
-        row("astrology: 31 November", A, "ANNA", 31, "November", 1975, kDateOfBirth);
-        row("astrology: 29 February 1999", A, "ANNA", 29, "February", 1999, kDateOrMonth);
-        row("astrology: 29 February 2000", A, "ANNA", 29, "February", 2000, "", "Pisces");
-        row("astrology: 29 February 1900, a leap year here", A, "ANNA", 29, "February", 1900, "",
-            "Pisces");
-        row("astrology: a name of blanks passes", A, "   ", 31, "December", 2050, "",
-            "Capricorn");
+        // Astrology and runes alike: the name, then impossible days ("Date of Birth"), then
+        // 29 February of a common year ("Date Or Month!").
+        for (const Reading reading : {A, R}) {
+            row("empty name", reading, "", 21, "March", 1975, kEmptyName);
+            row("empty name before a bad date", reading, "", 30, "February", 1975, kEmptyName);
+            row("30 February", reading, "ANNA", 30, "February", 1976, kDateOfBirth);
+            row("31 February", reading, "ANNA", 31, "February", 1976, kDateOfBirth);
+            row("31 April", reading, "ANNA", 31, "April", 1975, kDateOfBirth);
+            row("31 June", reading, "ANNA", 31, "June", 1975, kDateOfBirth);
+            row("31 September", reading, "ANNA", 31, "September", 1975, kDateOfBirth);
+            row("31 November", reading, "ANNA", 31, "November", 1975, kDateOfBirth);
+            row("29 February 1999", reading, "ANNA", 29, "February", 1999, kDateOrMonth);
+        }
+        // The sign each accepted date shows.
+        row("29 February 2000", A, "ANNA", 29, "February", 2000, "", "Pisces");
+        row("29 February 1900, a leap year here", A, "ANNA", 29, "February", 1900, "", "Pisces");
+        row("a name of blanks passes", A, "   ", 31, "December", 2050, "", "Capricorn");
 
         // Tarot: the name, then February by the leap rule ("Date Or Month!"), then the 31st of a
         // 30-day month ("Date Or Month !").
-        row("tarot: empty name", T, "", 12, "March", 1980, kEmptyName);
-        row("tarot: empty name before a bad date", T, "", 31, "April", 1980, kEmptyName);
-        row("tarot: 29 February 1900, 1900 counts as a leap year", T, "ANNA", 29, "February",
-            1900, "", "The Moon");
-        row("tarot: 29 February 1901", T, "ANNA", 29, "February", 1901, kDateOrMonth);
-        row("tarot: 30 February 2000", T, "ANNA", 30, "February", 2000, kDateOrMonth);
-        row("tarot: 31 April", T, "ANNA", 31, "April", 1980, kDateOrMonthSpaced);
-        row("tarot: 31 November", T, "ANNA", 31, "November", 1980, kDateOrMonthSpaced);
-        row("tarot: a name of blanks passes", T, "   ", 30, "April", 2050, "", "The Hierophant");
+        row("empty name", T, "", 12, "March", 1980, kEmptyName);
+        row("empty name before a bad date", T, "", 31, "April", 1980, kEmptyName);
+        row("29 February 1900, 1900 counts as a leap year", T, "ANNA", 29, "February", 1900, "",
+            "The Moon");
+        row("29 February 1901", T, "ANNA", 29, "February", 1901, kDateOrMonth);
+        row("30 February 2000", T, "ANNA", 30, "February", 2000, kDateOrMonth);
+        row("31 April", T, "ANNA", 31, "April", 1980, kDateOrMonthSpaced);
+        row("31 November", T, "ANNA", 31, "November", 1980, kDateOrMonthSpaced);
+        row("a name of blanks passes", T, "   ", 30, "April", 2050, "", "The Hierophant");
 
-        // Runes: as astrology.
-        row("runes: empty name, good date", R, "", 19, "January", 1985, kEmptyName);
-        row("runes: empty name before a bad date", R, "", 30, "February", 1985, kEmptyName);
-        row("runes: 30 February", R, "ANNA", 30, "February", 1984, kDateOfBirth);
-        row("runes: 31 February", R, "ANNA", 31, "February", 1984, kDateOfBirth);
-        row("runes: 31 April", R, "ANNA", 31, "April", 1985, kDateOfBirth);
-        row("runes: 31 June", R, "ANNA", 31, "June", 1985, kDateOfBirth);
-        row("runes: 31 September", R, "ANNA", 31, "September", 1985, kDateOfBirth);
-        row("runes: 31 November", R, "ANNA", 31, "November", 1985, kDateOfBirth);
-        row("runes: 29 February 1985", R, "ANNA", 29, "February", 1985, kDateOrMonth);
-        row("runes: 29 February 1984", R, "ANNA", 29, "February", 1984, "", "Othala");
-        row("runes: 29 February 1900, a leap year here", R, "ANNA", 29, "February", 1900, "",
-            "Othala");
-        row("runes: a name of blanks passes", R, "   ", 30, "April", 2050, "", "Raidho");
-        row("runes: 31 December", R, "ANNA", 31, "December", 1900, "", "Nauthiz");
-        row("runes: 20 January", R, "ANNA", 20, "January", 1985, "", "Laguz");
+        // The stone each accepted date shows.
+        row("29 February 1985", R, "ANNA", 29, "February", 1985, kDateOrMonth);
+        row("29 February 1984", R, "ANNA", 29, "February", 1984, "", "Othala");
+        row("29 February 1900, a leap year here", R, "ANNA", 29, "February", 1900, "", "Othala");
+        row("a name of blanks passes", R, "   ", 30, "April", 2050, "", "Raidho");
+        row("31 December", R, "ANNA", 31, "December", 1900, "", "Nauthiz");
+        row("20 January", R, "ANNA", 20, "January", 1985, "", "Laguz");
     }
     void checksComeInTheirOrder() {
         QFETCH(Reading, reading);

@@ -153,8 +153,8 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
                BuildSpherePanelBody());
     BuildPanel(PathPanel, QStringLiteral("Characteristics Of Path And Its Attributes"),
                "picDownTwo", "picUpTwo", BuildPathPanelBody());
-    BuildPanel(SunSignPanel, ToQString(astrology::kSunSignHeading), "picDownThree",
-               "picUpThree", BuildSunSignPanelBody());
+    BuildPanel(SunSignPanel, ToQString(astrology::kSunSignHeading), "picDownThree", "picUpThree",
+               BuildSunSignPanelBody());
     PlacePanels();
 
     cmdBack = Button("cmdBack", QStringLiteral("&Back"), banded, [this] { Back(); });

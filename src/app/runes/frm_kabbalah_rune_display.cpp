@@ -44,9 +44,8 @@ frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
     grid->addWidget(picStone, 0, 2, rows, 1, Qt::AlignRight | Qt::AlignTop);
     grid->setRowStretch(rows - 1, 1);
 
-    QLabel* lblAboutCaption =
-        AttributeGrid::CaptionLabel(QStringLiteral("txtAboutYourRuneStoneCaption"),
-                                    ToQString(runes::kMeaningCaption), form);
+    QLabel* lblAboutCaption = AttributeGrid::CaptionLabel(
+        QStringLiteral("txtAboutYourRuneStoneCaption"), ToQString(runes::kMeaningCaption), form);
     txtAboutYourRuneStone = new DescriptionBox(QStringLiteral("txtAboutYourRuneStone"), 7, form);
     LabelField(lblAboutCaption, txtAboutYourRuneStone);
 
