@@ -43,8 +43,6 @@ Q_DECLARE_METATYPE(SunSign)
 
 namespace {
 
-const QColor kHighlight(236, 28, 210);
-const QColor kBase(64, 64, 64);
 
 // The panel timers' settling: the longest run is 28 ticks of 30 ms.
 constexpr int kSettleMs = 3000;

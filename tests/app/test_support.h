@@ -2,6 +2,7 @@
 // Helpers shared by the GUI tests: a main window on the scripted platform, any reading's
 // windows it holds, and a way to answer a modal window from inside its event loop.
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -33,6 +34,10 @@ inline const QString kDateOfBirth = ToQString(kDateOfBirthMessage);
 inline const QString kDateOrMonth = ToQString(kDateOrMonthMessage);
 inline const QString kDateOrMonthSpaced = ToQString(kDateOrMonthSpacedMessage);
 inline const QString kCheckFile = ToQString(kCheckFileMessage);
+
+// The Tree of Life diagram's colours: a sphere or line the reading lights, and the others.
+inline const QColor kHighlight(236, 28, 210);
+inline const QColor kBase(64, 64, 64);
 
 // Windows go with deleteLater; this lets them go now.
 inline void DeleteUnloadedWindows() {

@@ -388,13 +388,12 @@ class TarotReadingTest : public QObject {
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
         app::TreeOfLifeDiagram* tree = display->picTreeOfLife;
-        const QColor lit(236, 28, 210);
         for (int sphere = 0; sphere < 11; ++sphere) {
             // Pisces joins Netzach (6) and Malkhuth (9).
-            QCOMPARE(tree->SphereFill(sphere) == lit, sphere == 6 || sphere == 9);
+            QCOMPARE(tree->SphereFill(sphere) == kHighlight, sphere == 6 || sphere == 9);
         }
-        QCOMPARE(tree->LineColor(QStringLiteral("ln710")), lit);
-        QVERIFY(tree->LineColor(QStringLiteral("ln67")) != lit);
+        QCOMPARE(tree->LineColor(QStringLiteral("ln710")), kHighlight);
+        QVERIFY(tree->LineColor(QStringLiteral("ln67")) != kHighlight);
         for (int sign = 0; sign < 12; ++sign) {
             QCOMPARE(tree->SignLabel(static_cast<SunSign>(sign))->isVisible(),
                      static_cast<SunSign>(sign) == SunSign::Pisces);
