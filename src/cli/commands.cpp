@@ -137,6 +137,17 @@ class CommandParser {
     void AddFlag(const QString& name, const QString& help) {
         parser_.addOption(QCommandLineOption(name, help));
     }
+    // The options more than one command takes.
+    void AddJsonFlag() { AddFlag("json", "Print the reading as JSON."); }
+    void AddRtfOption() {
+        AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
+    }
+    // --date, with the years of the reading's year list; BirthDate checks the same years.
+    void AddBirthDateOption(int lastYear) {
+        lastYear_ = lastYear;
+        AddValueOption("date", "YYYY-MM-DD",
+                       QString("Date of birth, %1-%2 (required).").arg(kFirstYear).arg(lastYear));
+    }
     void AddPositional(const QString& name, const QString& help) {
         parser_.addPositionalArgument(name, help);
         ++positionals_;
@@ -206,7 +217,7 @@ class CommandParser {
 
     // --date YYYY-MM-DD within the reading's year list; impossible days such as 31 April are
     // left to the reading's own check.
-    Date BirthDate(int lastYear) const {
+    Date BirthDate() const {
         // Matched whole: a trailing newline is not part of a date.
         static const QRegularExpression pattern(
             QRegularExpression::anchoredPattern(R"(([0-9]{4})-([0-9]{1,2})-([0-9]{1,2}))"));
@@ -216,11 +227,11 @@ class CommandParser {
         const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
         const int day = match.hasMatch() ? match.captured(3).toInt() : 0;
         if (!match.hasMatch() || month < 1 || month > 12 || day < 1 || day > 31 ||
-            year < kFirstYear || year > lastYear) {
+            year < kFirstYear || year > lastYear_) {
             throw UsageError(command_, QString("--date must be YYYY-MM-DD with a year from %1 "
                                                "to %2, a month 1-12 and a day 1-31")
                                            .arg(kFirstYear)
-                                           .arg(lastYear));
+                                           .arg(lastYear_));
         }
         return {day, month - 1, year};
     }
@@ -240,6 +251,7 @@ class CommandParser {
     QString command_;
     QCommandLineParser parser_;
     qsizetype positionals_ = 0;
+    int lastYear_ = kLastReadingYear;
 };
 
 // Writes a file whole or not at all; a failure is reported on stderr. A path that leads to
@@ -321,15 +333,15 @@ int Numerology(const QStringList& arguments) {
     cmd.AddValueOption("first", "NAME", "First name (required).");
     cmd.AddValueOption("middle", "NAME", "Middle name.");
     cmd.AddValueOption("last", "NAME", "Last name (required).");
-    cmd.AddValueOption("date", "YYYY-MM-DD", "Date of birth, 1900-2999 (required).");
+    cmd.AddBirthDateOption(kLastNumerologyYear);
     cmd.AddValueOption("hour", "H", "Hour of birth, 0-23 (default 0).");
-    cmd.AddFlag("json", "Print the reading as JSON.");
-    cmd.AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
+    cmd.AddJsonFlag();
+    cmd.AddRtfOption();
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string first = cmd.Name("first");
     const std::string middle = cmd.Name("middle", false);
     const std::string last = cmd.Name("last");
-    const Date date = cmd.BirthDate(kLastNumerologyYear);
+    const Date date = cmd.BirthDate();
     const int hour = cmd.Hour();
     const auto rtf = cmd.Value("rtf");
 
@@ -363,13 +375,13 @@ int TreeReading(const QString& command, const QString& synopsis, std::string_vie
                 const QStringList& arguments) {
     CommandParser cmd(command, synopsis);
     cmd.AddValueOption("name", "NAME", "Name (required).");
-    cmd.AddValueOption("date", "YYYY-MM-DD", "Date of birth, 1900-2050 (required).");
-    cmd.AddFlag("json", "Print the reading as JSON.");
-    cmd.AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
+    cmd.AddBirthDateOption(kLastReadingYear);
+    cmd.AddJsonFlag();
+    cmd.AddRtfOption();
     cmd.AddValueOption("save", "FILE", "Also save the reading's input to reopen it later.");
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string name = cmd.Name("name");
-    const Date date = cmd.BirthDate(kLastReadingYear);
+    const Date date = cmd.BirthDate();
     const TreeOutputs outputs{cmd.Value("rtf"), cmd.Value("save"), cmd.IsSet("json")};
     cmd.RefuseSameFile(outputs.rtf, "--rtf", outputs.save, "--save");
     const auto typed = TypeName(name);
@@ -380,11 +392,11 @@ int TreeReading(const QString& command, const QString& synopsis, std::string_vie
 int Runes(const QStringList& arguments) {
     CommandParser cmd("runes", "The rune stone of a date of birth.");
     cmd.AddValueOption("name", "NAME", "Name (required).");
-    cmd.AddValueOption("date", "YYYY-MM-DD", "Date of birth, 1900-2050 (required).");
-    cmd.AddFlag("json", "Print the reading as JSON.");
+    cmd.AddBirthDateOption(kLastReadingYear);
+    cmd.AddJsonFlag();
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string name = cmd.Name("name");
-    const Date date = cmd.BirthDate(kLastReadingYear);
+    const Date date = cmd.BirthDate();
     const auto typed = TypeName(name);
     if (!typed) return Refuse(kRuneNameRefusal);
     if (const auto check = runes::ValidateRuneInput(*typed, Selection(date)); !check.ok) {
@@ -400,12 +412,12 @@ int Runes(const QStringList& arguments) {
     const auto row = [&text](std::string_view caption, std::string_view value) {
         text += std::string(caption) + ": " + std::string(value) + "\n";
     };
-    row("Corresponding Rune Stone", rune.Name);
-    row("Alternative Names", rune.AlternativeNames);
-    row("Favorable Color", rune.FavorableColor);
-    row("Nordic God", rune.NordicGod);
-    row("Keywords", rune.Keywords);
-    text += "About Your Rune Stone:\n" + std::string(rune.Meaning) + "\n";
+    row(runes::kNameCaption, rune.Name);
+    row(runes::kAlternativeNamesCaption, rune.AlternativeNames);
+    row(runes::kFavorableColorCaption, rune.FavorableColor);
+    row(runes::kNordicGodCaption, rune.NordicGod);
+    row(runes::kKeywordsCaption, rune.Keywords);
+    text += std::string(runes::kMeaningCaption) + ":\n" + std::string(rune.Meaning) + "\n";
     PrintText(text);
     return kExitOk;
 }
@@ -414,8 +426,8 @@ int Open(const QStringList& arguments) {
     CommandParser cmd("open",
                       "Reopen a saved reading: a \".kab\" astrology or \".kat\" tarot file.");
     cmd.AddPositional("FILE", "The saved reading.");
-    cmd.AddFlag("json", "Print the reading as JSON.");
-    cmd.AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
+    cmd.AddJsonFlag();
+    cmd.AddRtfOption();
     if (!cmd.Parse(arguments)) return kExitOk;
     const QString path = cmd.Positional(0);
     const auto rtf = cmd.Value("rtf");

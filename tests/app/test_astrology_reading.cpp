@@ -34,7 +34,6 @@ using sefirune::app::frmKabbalahAstrologyDisplay;
 using sefirune::app::frmKabbalahAstrologyMain;
 using sefirune::app::frmKabbalahAstrologySave;
 using sefirune::platform::FileDialogOption;
-using sefirune::platform::MessageButtons;
 using sefirune::platform::MessageIcon;
 using sefirune::treeoflife::SunSign;
 using Panel = frmKabbalahAstrologyDisplay::Panel;
@@ -44,12 +43,6 @@ Q_DECLARE_METATYPE(SunSign)
 
 namespace {
 
-const QString kEmptyName = QStringLiteral("Please Enter  Your Name !");
-const QString kDateOfBirth = QStringLiteral("Please Enter Correct Date of Birth !");
-const QString kDateOrMonth = QStringLiteral("Please Enter Correct Date Or Month!");
-const QString kCheckFile = QStringLiteral("Please Check The File.");
-const QColor kHighlight(236, 28, 210);
-const QColor kBase(64, 64, 64);
 
 // The panel timers' settling: the longest run is 28 ticks of 30 ms.
 constexpr int kSettleMs = 3000;
@@ -190,58 +183,6 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(input->txtName->text(), QStringLiteral("JO HN"));
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Enter only Letters"});
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
-    }
-
-    void checksComeInTheirOrder_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("day");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<int>("year");
-        QTest::addColumn<QString>("message");  // empty: the reading is shown
-        QTest::newRow("empty name") << "" << 21 << "March" << 1975 << kEmptyName;
-        QTest::newRow("empty name before a bad date")
-            << "" << 30 << "February" << 1975 << kEmptyName;
-        QTest::newRow("30 February") << "ANNA" << 30 << "February" << 1976 << kDateOfBirth;
-        QTest::newRow("31 February") << "ANNA" << 31 << "February" << 1976 << kDateOfBirth;
-        QTest::newRow("31 April") << "ANNA" << 31 << "April" << 1975 << kDateOfBirth;
-        QTest::newRow("31 June") << "ANNA" << 31 << "June" << 1975 << kDateOfBirth;
-        QTest::newRow("31 September") << "ANNA" << 31 << "September" << 1975 << kDateOfBirth;
-        QTest::newRow("31 November") << "ANNA" << 31 << "November" << 1975 << kDateOfBirth;
-        QTest::newRow("29 February 1999") << "ANNA" << 29 << "February" << 1999 << kDateOrMonth;
-        QTest::newRow("29 February 2000") << "ANNA" << 29 << "February" << 2000 << "";
-        QTest::newRow("29 February 1900, a leap year here")
-            << "ANNA" << 29 << "February" << 1900 << "";
-        QTest::newRow("a name of blanks passes") << "   " << 31 << "December" << 2050 << "";
-    }
-    void checksComeInTheirOrder() {
-        QFETCH(QString, name);
-        QFETCH(int, day);
-        QFETCH(QString, month);
-        QFETCH(int, year);
-        QFETCH(QString, message);
-        Suite suite;
-        auto* input = suite.Open<frmKabbalahAstrologyMain>();
-        EnterNameAndDate(*input, name, day, month, year);
-        input->cboYear->setFocus();
-
-        input->cmdProceed->click();
-
-        auto* display = suite.Loaded<frmKabbalahAstrologyDisplay>();
-        if (message.isEmpty()) {
-            QVERIFY(suite.platform.messages.isEmpty());
-            QVERIFY(display);
-            QVERIFY(display->isVisible());
-            QVERIFY(input->isHidden());
-            return;
-        }
-        QCOMPARE(suite.platform.MessageTexts(), QStringList{message});
-        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
-        QCOMPARE(suite.platform.messages[0].buttons, MessageButtons::Ok);
-        QVERIFY(!display);
-        QVERIFY(input->isVisible());
-        QCOMPARE(QApplication::focusWidget(), message == kEmptyName
-                                                  ? static_cast<QWidget*>(input->txtName)
-                                                  : static_cast<QWidget*>(input->cboYear));
     }
 
     void eachSignLightsItsLabelSpheresAndPath_data() {

@@ -39,8 +39,6 @@ namespace {
 
 const QString kFirstName = QStringLiteral("Please Enter Your First Name");
 const QString kLastName = QStringLiteral("Please Enter Your Last Name");
-const QString kFebruary = QStringLiteral("Please Enter Correct Date Or Month!");
-const QString kThirtyDays = QStringLiteral("Please Enter Correct Date Or Month !");
 
 void EnterInput(frmKabbalahNumerologyMain& input, const QString& first, const QString& middle,
                 const QString& last, int day, const QString& month, int year, int hour = 0) {
@@ -227,12 +225,12 @@ class NumerologyReadingTest : public QObject {
         QTest::newRow("29 February 2000") << "JOHN"
                                           << "SMITH" << 29 << "February" << 2000 << ""
                                           << "";
-        QTest::newRow("29 February 1901") << "JOHN"
-                                          << "SMITH" << 29 << "February" << 1901 << kFebruary << "";
-        QTest::newRow("30 February 2000") << "JOHN"
-                                          << "SMITH" << 30 << "February" << 2000 << kFebruary << "";
-        QTest::newRow("31 November") << "JOHN"
-                                     << "SMITH" << 31 << "November" << 1980 << kThirtyDays << "";
+        QTest::newRow("29 February 1901")
+            << "JOHN" << "SMITH" << 29 << "February" << 1901 << kDateOrMonth << "";
+        QTest::newRow("30 February 2000")
+            << "JOHN" << "SMITH" << 30 << "February" << 2000 << kDateOrMonth << "";
+        QTest::newRow("31 November")
+            << "JOHN" << "SMITH" << 31 << "November" << 1980 << kDateOrMonthSpaced << "";
         QTest::newRow("31 December") << "JOHN"
                                      << "SMITH" << 31 << "December" << 1980 << ""
                                      << "";

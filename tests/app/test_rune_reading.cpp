@@ -18,15 +18,11 @@
 
 using namespace sefirune::test;
 using sefirune::ToQString;
-using sefirune::platform::MessageButtons;
 using sefirune::platform::MessageIcon;
 namespace app = sefirune::app;
 
 namespace {
 
-const QString kEmptyName = QStringLiteral("Please Enter  Your Name !");
-const QString kDateOfBirth = QStringLiteral("Please Enter Correct Date of Birth !");
-const QString kDateOrMonth = QStringLiteral("Please Enter Correct Date Or Month!");
 const QString kRefusal = QStringLiteral("Please Enter Only Alphabet !");
 
 }  // namespace
@@ -117,72 +113,6 @@ class RuneReadingTest : public QObject {
         }
         QCOMPARE(suite.platform.messages.size(), 2);
         QCOMPARE(input->txtName->maxLength(), 60);
-    }
-
-    void checksComeInTheirOrder_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("day");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<int>("year");
-        QTest::addColumn<QString>("message");  // empty: the reading is shown
-        QTest::addColumn<QString>("rune");
-        QTest::newRow("empty name, good date") << "" << 19 << "January" << 1985 << kEmptyName << "";
-        QTest::newRow("empty name before a bad date")
-            << "" << 30 << "February" << 1985 << kEmptyName << "";
-        QTest::newRow("30 February") << "ANNA" << 30 << "February" << 1984 << kDateOfBirth << "";
-        QTest::newRow("31 February") << "ANNA" << 31 << "February" << 1984 << kDateOfBirth << "";
-        QTest::newRow("31 April") << "ANNA" << 31 << "April" << 1985 << kDateOfBirth << "";
-        QTest::newRow("31 June") << "ANNA" << 31 << "June" << 1985 << kDateOfBirth << "";
-        QTest::newRow("31 September") << "ANNA" << 31 << "September" << 1985 << kDateOfBirth << "";
-        QTest::newRow("31 November") << "ANNA" << 31 << "November" << 1985 << kDateOfBirth << "";
-        QTest::newRow("29 February 1985")
-            << "ANNA" << 29 << "February" << 1985 << kDateOrMonth << "";
-        QTest::newRow("29 February 1984") << "ANNA" << 29 << "February" << 1984 << ""
-                                          << "Othala";
-        QTest::newRow("29 February 1900, a leap year here")
-            << "ANNA" << 29 << "February" << 1900 << ""
-            << "Othala";
-        QTest::newRow("a name of blanks passes") << "   " << 30 << "April" << 2050 << ""
-                                                 << "Raidho";
-        QTest::newRow("31 December") << "ANNA" << 31 << "December" << 1900 << ""
-                                     << "Nauthiz";
-        QTest::newRow("20 January") << "ANNA" << 20 << "January" << 1985 << ""
-                                    << "Laguz";
-    }
-    void checksComeInTheirOrder() {
-        QFETCH(QString, name);
-        QFETCH(int, day);
-        QFETCH(QString, month);
-        QFETCH(int, year);
-        QFETCH(QString, message);
-        QFETCH(QString, rune);
-        Suite suite;
-        auto* input = suite.OpenRunes();
-        EnterNameAndDate(*input, name, day, month, year);
-        input->cboYear->setFocus();
-        QWidget* focusBefore = QApplication::focusWidget();
-
-        input->cmdKabbalahRunes->click();
-
-        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
-        if (message.isEmpty()) {
-            QVERIFY(suite.platform.messages.isEmpty());
-            QVERIFY(display);
-            QCOMPARE(display->lblCorrespondingRuneStone->text(), rune);
-            return;
-        }
-        QCOMPARE(suite.platform.MessageTexts(), QStringList{message});
-        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
-        QCOMPARE(suite.platform.messages[0].buttons, MessageButtons::Ok);
-        QVERIFY(!display);
-        QVERIFY(input->isVisible());
-        QCOMPARE(input->txtName->text(), name);
-        QCOMPARE(input->cboDate->currentText(), QString::number(day));
-        if (message == kEmptyName) {
-            QCOMPARE(QApplication::focusWidget(), input->txtName);
-        } else {
-            QCOMPARE(QApplication::focusWidget(), focusBefore);
-        }
     }
 
     void readingOf19January1985ShowsNauthiz() {

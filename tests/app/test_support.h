@@ -2,6 +2,7 @@
 // Helpers shared by the GUI tests: a main window on the scripted platform, any reading's
 // windows it holds, and a way to answer a modal window from inside its event loop.
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -14,7 +15,10 @@
 #include "app/runes/frm_kabbalah_rune_display.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
 #include "app/shell/frm_mdi.h"
+#include "common/saved_reading.h"
+#include "common/validation.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/qtcore/text.h"
 
 namespace sefirune::test {
 
@@ -22,6 +26,18 @@ using app::frmKabbalahRuneDisplay;
 using app::frmKabbalahRuneMain;
 using app::frmMDI;
 using platform::FakePlatform;
+
+// The input windows' messages, as the checks give them. (The core's and the tool's tests hold
+// their texts to the letter.)
+inline const QString kEmptyName = ToQString(kEmptyNameMessage);
+inline const QString kDateOfBirth = ToQString(kDateOfBirthMessage);
+inline const QString kDateOrMonth = ToQString(kDateOrMonthMessage);
+inline const QString kDateOrMonthSpaced = ToQString(kDateOrMonthSpacedMessage);
+inline const QString kCheckFile = ToQString(kCheckFileMessage);
+
+// The Tree of Life diagram's colours: a sphere or line the reading lights, and the others.
+inline const QColor kHighlight(236, 28, 210);
+inline const QColor kBase(64, 64, 64);
 
 // Windows go with deleteLater; this lets them go now.
 inline void DeleteUnloadedWindows() {

@@ -29,7 +29,6 @@
 
 using namespace sefirune::test;
 using sefirune::ToQString;
-using sefirune::platform::MessageButtons;
 using sefirune::platform::MessageIcon;
 using sefirune::treeoflife::SunSign;
 namespace app = sefirune::app;
@@ -43,9 +42,6 @@ Q_DECLARE_METATYPE(SunSign)
 
 namespace {
 
-const QString kEmptyName = QStringLiteral("Please Enter  Your Name !");
-const QString kDateOrMonth = QStringLiteral("Please Enter Correct Date Or Month!");
-const QString kDateOrMonthSpaced = QStringLiteral("Please Enter Correct Date Or Month !");
 
 frmKabbalahTarotDisplay* Proceed(Suite& suite, const QString& name, int day, const QString& month,
                                  int year) {
@@ -111,61 +107,6 @@ class TarotReadingTest : public QObject {
         QTest::keyClicks(input->txtName, QStringLiteral("ab1"));
         QCOMPARE(input->txtName->text(), QStringLiteral("AB"));
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Enter only Letters"});
-    }
-
-    void checksComeInTheirOrder_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("day");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<int>("year");
-        QTest::addColumn<QString>("message");  // empty: the reading is shown
-        QTest::addColumn<QString>("pathCard");
-        QTest::newRow("empty name") << "" << 12 << "March" << 1980 << kEmptyName << "";
-        QTest::newRow("empty name before a bad date")
-            << "" << 31 << "April" << 1980 << kEmptyName << "";
-        QTest::newRow("29 February 1900, 1900 counts as a leap year")
-            << "ANNA" << 29 << "February" << 1900 << ""
-            << "The Moon";
-        QTest::newRow("29 February 1901")
-            << "ANNA" << 29 << "February" << 1901 << kDateOrMonth << "";
-        QTest::newRow("30 February 2000")
-            << "ANNA" << 30 << "February" << 2000 << kDateOrMonth << "";
-        QTest::newRow("31 April") << "ANNA" << 31 << "April" << 1980 << kDateOrMonthSpaced << "";
-        QTest::newRow("31 November")
-            << "ANNA" << 31 << "November" << 1980 << kDateOrMonthSpaced << "";
-        QTest::newRow("a name of blanks passes") << "   " << 30 << "April" << 2050 << ""
-                                                 << "The Hierophant";
-    }
-    void checksComeInTheirOrder() {
-        QFETCH(QString, name);
-        QFETCH(int, day);
-        QFETCH(QString, month);
-        QFETCH(int, year);
-        QFETCH(QString, message);
-        QFETCH(QString, pathCard);
-        Suite suite;
-        auto* input = suite.Open<frmKabbalahTarotMain>();
-        EnterNameAndDate(*input, name, day, month, year);
-        input->cboYear->setFocus();
-        input->cmdProceed->click();
-
-        auto* display = suite.Loaded<frmKabbalahTarotDisplay>();
-        if (message.isEmpty()) {
-            QVERIFY(suite.platform.messages.isEmpty());
-            QVERIFY(display);
-            QVERIFY(display->isVisible());
-            QVERIFY(!input->isVisible());
-            QCOMPARE(display->lblPathsCardName->text(), pathCard);
-            QCOMPARE(ToQString(display->Input().name), name.trimmed());
-            return;
-        }
-        QCOMPARE(suite.platform.MessageTexts(), QStringList{message});
-        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
-        QCOMPARE(suite.platform.messages[0].buttons, MessageButtons::Ok);
-        QVERIFY(!display);
-        QVERIFY(input->isVisible());
-        QCOMPARE(QApplication::focusWidget(),
-                 message == kEmptyName ? static_cast<QWidget*>(input->txtName) : input->cboYear);
     }
 
     // Every sign's three cards by name, each picture from its own list at the card's place.
@@ -447,13 +388,12 @@ class TarotReadingTest : public QObject {
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
         app::TreeOfLifeDiagram* tree = display->picTreeOfLife;
-        const QColor lit(236, 28, 210);
         for (int sphere = 0; sphere < 11; ++sphere) {
             // Pisces joins Netzach (6) and Malkhuth (9).
-            QCOMPARE(tree->SphereFill(sphere) == lit, sphere == 6 || sphere == 9);
+            QCOMPARE(tree->SphereFill(sphere) == kHighlight, sphere == 6 || sphere == 9);
         }
-        QCOMPARE(tree->LineColor(QStringLiteral("ln710")), lit);
-        QVERIFY(tree->LineColor(QStringLiteral("ln67")) != lit);
+        QCOMPARE(tree->LineColor(QStringLiteral("ln710")), kHighlight);
+        QVERIFY(tree->LineColor(QStringLiteral("ln67")) != kHighlight);
         for (int sign = 0; sign < 12; ++sign) {
             QCOMPARE(tree->SignLabel(static_cast<SunSign>(sign))->isVisible(),
                      static_cast<SunSign>(sign) == SunSign::Pisces);

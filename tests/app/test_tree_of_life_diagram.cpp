@@ -11,9 +11,12 @@
 #include "app/common/focus_ring.h"
 #include "app/common/tree_of_life_diagram.h"
 #include "platform/qtcore/text.h"
+#include "test_support.h"
 #include "treeoflife/tree_of_life.h"
 
 using sefirune::app::TreeOfLifeDiagram;
+using sefirune::test::kBase;
+using sefirune::test::kHighlight;
 using sefirune::treeoflife::SunSign;
 namespace tree = sefirune::treeoflife;
 using Variant = TreeOfLifeDiagram::Variant;
@@ -22,9 +25,6 @@ Q_DECLARE_METATYPE(SunSign)
 Q_DECLARE_METATYPE(Variant)
 
 namespace {
-
-const QColor kHighlight(236, 28, 210);
-const QColor kBase(64, 64, 64);
 
 QList<QLabel*> CaptionLabels(const TreeOfLifeDiagram& diagram) {
     QList<QLabel*> labels;

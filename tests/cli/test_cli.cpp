@@ -19,6 +19,7 @@
 #include "common/cp1252.h"
 #include "common/saved_reading.h"
 #include "common/scramble.h"
+#include "support/files.h"
 #include "support/small_disk.h"
 
 namespace {
@@ -65,16 +66,8 @@ QStringList Keys(const QJsonObject& object) {
     return keys;
 }
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using sefirune::test::ReadFile;
+using sefirune::test::WriteFile;
 
 QByteArray SavedLines(const std::vector<std::string>& values) {
     QByteArray bytes;
@@ -195,6 +188,28 @@ TEST(CliUsage, HelpIsNotAnError) {
     }
     // A command's help names the command, not the program's path.
     EXPECT_TRUE(RunCli({"runes", "--help"}).out.startsWith("Usage: sefirune runes [options]\n"));
+}
+
+// Each command's help gives the years its --date takes and the options it shares with others.
+TEST(CliUsage, HelpNamesEachReadingsYearsAndSharedOptions) {
+    const struct {
+        QString command;
+        QByteArray date;
+        bool rtf;
+    } cases[] = {
+        {"numerology", "Date of birth, 1900-2999 (required).", true},
+        {"astrology", "Date of birth, 1900-2050 (required).", true},
+        {"tarot", "Date of birth, 1900-2050 (required).", true},
+        {"runes", "Date of birth, 1900-2050 (required).", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        const QByteArray help = RunCli({c.command, "--help"}).out;
+        EXPECT_TRUE(help.contains("  --date <YYYY-MM-DD>  " + c.date)) << help.toStdString();
+        EXPECT_TRUE(help.contains("  --json  ")) << help.toStdString();
+        EXPECT_TRUE(help.contains("Print the reading as JSON.\n"));
+        EXPECT_EQ(help.contains("Also save the report as a Rich Text Format document.\n"), c.rtf);
+    }
 }
 
 TEST(CliRefusals, TheSuitesMessageAloneOnStderr) {

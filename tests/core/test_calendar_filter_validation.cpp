@@ -142,24 +142,7 @@ TEST(TrimBlanks, RemovesLeadingAndTrailingBlanksOnly) {
     EXPECT_EQ(sefirune::TrimBlanks("\tJOHN\t"), "\tJOHN\t");
 }
 
-TEST(NameKeyFilter, WindowMessagesAndNameCap) {
-    EXPECT_EQ(sefirune::kNumerologyNameRefusal, "Please Enter Only Alphabet");
-    EXPECT_EQ(sefirune::kAstrologyNameRefusal, "Please Enter only Letters");
-    EXPECT_EQ(sefirune::kTarotNameRefusal, "Please Enter only Letters");
-    EXPECT_EQ(sefirune::kRuneNameRefusal, "Please Enter Only Alphabet !");
-    EXPECT_EQ(sefirune::kMaxNameLength, 60u);
-}
-
 // ---- The input windows' checks ----
-
-TEST(ValidationMessages, ExactTexts) {
-    EXPECT_EQ(sefirune::kEmptyNameMessage, "Please Enter  Your Name !");
-    EXPECT_EQ(sefirune::kDateOrMonthMessage, "Please Enter Correct Date Or Month!");
-    EXPECT_EQ(sefirune::kDateOrMonthSpacedMessage, "Please Enter Correct Date Or Month !");
-    EXPECT_EQ(sefirune::kDateOfBirthMessage, "Please Enter Correct Date of Birth !");
-    EXPECT_EQ(sefirune::numerology::kFirstNameMessage, "Please Enter Your First Name");
-    EXPECT_EQ(sefirune::numerology::kLastNameMessage, "Please Enter Your Last Name");
-}
 
 constexpr int kJan = 0, kFeb = 1, kApr = 3, kJun = 5, kSep = 8, kNov = 10, kDec = 11;
 
@@ -188,10 +171,12 @@ void ExpectOutcome(const Validation& v, const CheckCase& c) {
     EXPECT_EQ(v.focus, c.focus);
 }
 
-constexpr std::string_view kName = sefirune::kEmptyNameMessage;
-constexpr std::string_view kBirth = sefirune::kDateOfBirthMessage;
-constexpr std::string_view kOrMonth = sefirune::kDateOrMonthMessage;
-constexpr std::string_view kOrMonthSpaced = sefirune::kDateOrMonthSpacedMessage;
+// The messages written out, their doubled and missing blanks included, so that the checks'
+// texts are held to the letter.
+constexpr std::string_view kName = "Please Enter  Your Name !";
+constexpr std::string_view kBirth = "Please Enter Correct Date of Birth !";
+constexpr std::string_view kOrMonth = "Please Enter Correct Date Or Month!";
+constexpr std::string_view kOrMonthSpaced = "Please Enter Correct Date Or Month !";
 
 // Astrology and runes: the name, then impossible February and 30-day-month days ("Date of
 // Birth"), then 29 February of a common year ("Date Or Month!").
@@ -276,8 +261,8 @@ TEST_P(NumerologyValidation, MessageAndOrder) {
     ExpectOutcome(v, {c.label, "", c.date, c.message, c.focus});
 }
 
-constexpr std::string_view kFirst = sefirune::numerology::kFirstNameMessage;
-constexpr std::string_view kLast = sefirune::numerology::kLastNameMessage;
+constexpr std::string_view kFirst = "Please Enter Your First Name";
+constexpr std::string_view kLast = "Please Enter Your Last Name";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumerologyValidation,

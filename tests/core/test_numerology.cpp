@@ -299,7 +299,6 @@ TEST(LuckyColors, KeysWithoutARowGetGreenishBlue) {
     for (const int key : {0, 22, 23, 27, -1, 100}) {
         EXPECT_EQ(num::LuckyColorFor(key), "Greenish Blue") << key;
     }
-    EXPECT_EQ(num::kFallbackLuckyColor, "Greenish Blue");
 }
 
 // ---- The whole calculation ----
@@ -432,20 +431,15 @@ TEST(ResultPages, TabCaptionsAndValueLines) {
     EXPECT_EQ(num::PageValue(Result(1, "Gold", 0, 0, 0), Page::MoneyNumber), "0");
 }
 
-TEST(ResultPages, FixedSentences) {
-    EXPECT_EQ(num::kLuckyNumberSentence,
-              "This number can be used to your benefit to gain more than normal from an "
-              "ordinary.");
-    EXPECT_EQ(num::kLuckyColorSentence,
-              "Wear your lucky color and have a better day. This is derived from your personal "
-              "number and thus will have  appositive effect on your lifestyle.");
-}
-
 TEST(ResultPages, EachDescriptionIsALineBreakAndItsParagraph) {
     const auto d = num::DescribeResult(Result(7, "Dazzling White", 5, 9, 12));
     const auto crlf = [](std::string_view text) { return "\r\n" + std::string(text); };
-    EXPECT_EQ(d[0], crlf(num::kLuckyNumberSentence));
-    EXPECT_EQ(d[1], crlf(num::kLuckyColorSentence));
+    // The two fixed sentences written out, the doubled blank included.
+    EXPECT_EQ(d[0], crlf("This number can be used to your benefit to gain more than normal from "
+                         "an ordinary."));
+    EXPECT_EQ(d[1], crlf("Wear your lucky color and have a better day. This is derived from your "
+                         "personal number and thus will have  appositive effect on your "
+                         "lifestyle."));
     EXPECT_EQ(d[2], crlf(num::kMoneyTexts[4]));
     EXPECT_EQ(d[3], crlf(num::kHealthTexts[8]));
     EXPECT_EQ(d[4], crlf(num::kHealthTexts[11]));

@@ -13,22 +13,14 @@
 #include <QTemporaryDir>
 
 #include "platform/qtcore/file_writer.h"
+#include "support/files.h"
 #include "support/small_disk.h"
 
 namespace {
 
 using sefirune::WriteFileWhole;
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using sefirune::test::ReadFile;
+using sefirune::test::WriteFile;
 
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -9,6 +9,7 @@
 #include "app/common/controls.h"
 #include "app/common/link_label.h"
 #include "app/pictures/pictures.h"
+#include "platform/platform.h"
 
 namespace sefirune::app {
 namespace {
@@ -32,7 +33,7 @@ frmAbout::frmAbout(platform::Platform& platform, QWidget* parent) : QDialog(pare
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(ApplicationIcon().pixmap(32, 32));
     picIcon->setFixedSize(32, 32);
-    picIcon->setAccessibleName(QStringLiteral("Zorvane Sefirune"));
+    picIcon->setAccessibleName(QLatin1String(platform::kApplicationTitle));
 
     auto* lblTitle = TextLabel("lblTitle", SuiteCaption(), this);
     QFont titleFont = lblTitle->font();

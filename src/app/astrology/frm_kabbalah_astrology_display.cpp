@@ -119,7 +119,7 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     canvas->setFixedSize(Twips(0, 0, canvasWidth, kFrameHeight).size());
     content->addWidget(canvas);
 
-    fraTreeOfLife = new QGroupBox(QStringLiteral("Kabbalah Tree Of Life"), canvas);
+    fraTreeOfLife = new QGroupBox(QLatin1String(TreeOfLifeDiagram::kCaption), canvas);
     NameControl(fraTreeOfLife, QStringLiteral("fraTreeOfLife"), fraTreeOfLife->title());
     fraTreeOfLife->setGeometry(Twips(kTreeFrameLeft, 0, kTreeFrameWidth, kFrameHeight));
     picTreeOfLife = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Astrology, fraTreeOfLife);
@@ -150,13 +150,12 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
                                      kSphereDescBox.height()));
     Paint(lblSphereDesc, kReadingBackground, kSphereDescColor);
 
-    BuildPanel(SpherePanel,
-               QStringLiteral("Characteristics Of Sphere (Sephiroth) And Their Attributes"),
-               "picDown", "picup", BuildSpherePanelBody());
+    BuildPanel(SpherePanel, ToQString(astrology::kSpheresHeading), "picDown", "picup",
+               BuildSpherePanelBody());
     BuildPanel(PathPanel, QStringLiteral("Characteristics Of Path And Its Attributes"),
                "picDownTwo", "picUpTwo", BuildPathPanelBody());
-    BuildPanel(SunSignPanel, QStringLiteral("More About Your Sun Sign"), "picDownThree",
-               "picUpThree", BuildSunSignPanelBody());
+    BuildPanel(SunSignPanel, ToQString(astrology::kSunSignHeading), "picDownThree", "picUpThree",
+               BuildSunSignPanelBody());
     PlacePanels();
 
     cmdBack = Button("cmdBack", QStringLiteral("&Back"), banded, [this] { Back(); });
@@ -390,7 +389,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildSunSignPanelBody() {
     namePalette.setColor(QPalette::WindowText, kSphereNameColor);
     lblSunSignName->setPalette(namePalette);
     lblSunSignDesc = ValueLabel(QStringLiteral("lblSunSignDesc"), body);
-    lblSunSignDesc->setAccessibleName(QStringLiteral("More About Your Sun Sign"));
+    lblSunSignDesc->setAccessibleName(ToQString(astrology::kSunSignHeading));
     lblSunSignDesc->setContentsMargins(6, 4, 6, 4);
     Paint(lblSunSignDesc, Qt::white, QColor(0, 0, 0));
     QLabel* liesCaption = PanelCaption(QStringLiteral("lblLiesPathNameCaption"),

@@ -12,6 +12,7 @@ class frmKabbalahAstrologyMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahAstrologyMain";
+    // The title of the reading's windows: this one, its result window and its report.
     static constexpr Reading kReading = Reading::Astrology;
 
     explicit frmKabbalahAstrologyMain(ReadingHost& host);

@@ -14,7 +14,8 @@ class ReadingHost;
 // Update" in others.
 enum class UpdateItemCaption { AccessKeyU, AccessKeyC };
 
-// Builds the entries, owned by owner, that open the pages of modHelp and the About window.
+// Builds the entries, owned by owner, that open the maker's web pages (web_links.h) and the
+// About window.
 QList<QAction*> HelpMenuEntries(QWidget* owner, ReadingHost& host, UpdateItemCaption caption);
 
 }  // namespace sefirune::app

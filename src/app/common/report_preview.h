@@ -22,10 +22,9 @@ class ReportPreview final : public QTextBrowser {
     // a CR LF pair is a line break.
     void AppendRun(const report::Run& run);
 
-    // EnableReportLinks / DisableReportLinks: switching on marks every web address already
-    // in the preview, and those that later runs bring, as a link; switching off unmarks them.
+    // Switching links on marks every web address already in the preview, and those that later
+    // runs bring, as a link; switching them off unmarks them.
     void SetLinksEnabled(bool enabled);
-    bool LinksEnabled() const { return linksEnabled_; }
 
     // The addresses currently shown as links, in order.
     QStringList Links() const;

@@ -169,7 +169,7 @@ constexpr char kLitPrefix[] = "Lit in your reading. ";
 TreeOfLifeDiagram::TreeOfLifeDiagram(Variant variant, QWidget* parent)
     : QWidget(parent), variant_(variant) {
     setObjectName(QStringLiteral("picTreeOfLife"));
-    setAccessibleName(QStringLiteral("Kabbalah Tree Of Life"));
+    setAccessibleName(QLatin1String(kCaption));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -31,14 +31,14 @@ class TreeOfLifeDiagram final : public QWidget {
     // 4160; the tarot window shows the paths' card names and its column at 3720.
     enum class Variant { Astrology, Tarot };
 
+    // The diagram's name, which the frame around it shows too.
+    static constexpr char kCaption[] = "Kabbalah Tree Of Life";
     static constexpr int kWidthTwips = 5680;
     static constexpr int kHeightTwips = 7455;
     static constexpr int kSphereCount = static_cast<int>(treeoflife::kSephirahCount);
     static constexpr int kSignCount = static_cast<int>(treeoflife::kSignCount);
 
     explicit TreeOfLifeDiagram(Variant variant, QWidget* parent = nullptr);
-
-    Variant DiagramVariant() const { return variant_; }
 
     // Marks a reading: the path's two spheres filled and its line drawn in HighlightColor, and
     // the sign's label shown. Whatever an earlier reading marked is cleared first.

@@ -1,6 +1,6 @@
 #pragma once
-// modHelp: the maker's web pages opened in the user's browser, and the update reminder that
-// now and then offers the download page.
+// The maker's web pages opened in the user's browser, and the update reminder that now and
+// then offers the download page.
 #include <QString>
 #include <string_view>
 

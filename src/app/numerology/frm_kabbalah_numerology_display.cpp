@@ -15,7 +15,6 @@
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
-namespace {}  // namespace
 
 frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {

@@ -14,6 +14,7 @@ class frmKabbalahNumerologyMain final : public InputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahNumerologyMain";
+    // The title of the reading's windows: this one, its result window and its report.
     static constexpr Reading kReading = Reading::Numerology;
 
     explicit frmKabbalahNumerologyMain(ReadingHost& host);

@@ -12,8 +12,8 @@
 
 namespace sefirune::app {
 
-// The ordered picture lists of the readings: IMGPathsCard, IMGSephirothsOneCard,
-// IMGSephirothsTwoCard (the same eleven pictures as the one before) and IMGStone.
+// The ordered picture lists of the readings: the path cards, the cards of the first and of the
+// second sphere (the same eleven pictures both) and the rune stones.
 enum class PictureList { PathsCard, SephirothsOneCard, SephirothsTwoCard, Stone };
 
 int PictureCount(PictureList list);  // 12, 11, 11, 12

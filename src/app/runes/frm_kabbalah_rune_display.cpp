@@ -28,12 +28,13 @@ frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
 
     auto* grid = new AttributeGrid;
     lblCorrespondingRuneStone =
-        grid->AddRow("lblCorrespondingRuneStone", QStringLiteral("Corresponding Rune Stone"), form);
+        grid->AddRow("lblCorrespondingRuneStone", ToQString(runes::kNameCaption), form);
     lblAlternativeName =
-        grid->AddRow("lblAlternativeName", QStringLiteral("Alternative Names"), form);
-    lblFavorableColor = grid->AddRow("lblFavorableColor", QStringLiteral("Favorable Color"), form);
-    lblNordicGod = grid->AddRow("lblNordicGod", QStringLiteral("Nordic God"), form);
-    lblKeywards = grid->AddRow("lblKeywards", QStringLiteral("Keywords"), form);
+        grid->AddRow("lblAlternativeName", ToQString(runes::kAlternativeNamesCaption), form);
+    lblFavorableColor =
+        grid->AddRow("lblFavorableColor", ToQString(runes::kFavorableColorCaption), form);
+    lblNordicGod = grid->AddRow("lblNordicGod", ToQString(runes::kNordicGodCaption), form);
+    lblKeywards = grid->AddRow("lblKeywards", ToQString(runes::kKeywordsCaption), form);
     lblKeywards->setWordWrap(true);
     lblKeywards->setMinimumHeight(3 * lblKeywards->fontMetrics().lineSpacing());
 
@@ -44,9 +45,8 @@ frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
     grid->addWidget(picStone, 0, 2, rows, 1, Qt::AlignRight | Qt::AlignTop);
     grid->setRowStretch(rows - 1, 1);
 
-    QLabel* lblAboutCaption =
-        AttributeGrid::CaptionLabel(QStringLiteral("txtAboutYourRuneStoneCaption"),
-                                    QStringLiteral("About Your Rune Stone"), form);
+    QLabel* lblAboutCaption = AttributeGrid::CaptionLabel(
+        QStringLiteral("txtAboutYourRuneStoneCaption"), ToQString(runes::kMeaningCaption), form);
     txtAboutYourRuneStone = new DescriptionBox(QStringLiteral("txtAboutYourRuneStone"), 7, form);
     LabelField(lblAboutCaption, txtAboutYourRuneStone);
 

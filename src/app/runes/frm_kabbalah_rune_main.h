@@ -12,6 +12,7 @@ class frmKabbalahRuneMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahRuneMain";
+    // The title of the reading's windows: this one, its result window and its report.
     static constexpr Reading kReading = Reading::Runes;
 
     explicit frmKabbalahRuneMain(ReadingHost& host);

@@ -217,7 +217,7 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     QVBoxLayout* content = SetBandedForm(kFormWidth);
     QWidget* form = Form();
 
-    auto* fraTreeOfLife = new QGroupBox(QStringLiteral("Kabbalah Tree Of Life"), form);
+    auto* fraTreeOfLife = new QGroupBox(QLatin1String(TreeOfLifeDiagram::kCaption), form);
     NameControl(fraTreeOfLife, QStringLiteral("fraTreeOfLife"), fraTreeOfLife->title());
     picTreeOfLife = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Tarot, fraTreeOfLife);
     auto* treeLayout = new QVBoxLayout(fraTreeOfLife);
@@ -235,12 +235,9 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
         SSTab1->addTab(page, title);
         return page;
     };
-    FillSpheresPage(
-        addPage("pageSephiroths",
-                QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign")));
-    FillPathPage(addPage("pagePath",
-                         QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign")));
-    sunSignPage_ = addPage("pageSunSign", QStringLiteral("About Your Sun Sign And Sephiroths "));
+    FillSpheresPage(addPage("pageSephiroths", ToQString(tarot::kSpheresHeading)));
+    FillPathPage(addPage("pagePath", ToQString(tarot::kPathHeading)));
+    sunSignPage_ = addPage("pageSunSign", ToQString(tarot::kSunSignHeading));
     FillSunSignPage(sunSignPage_);
 
     auto* sides = new QHBoxLayout;

@@ -41,7 +41,6 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     void Print();
 
     const ReadingInput& Input() const { return input_; }
-    const tarot::TarotReading& ShownReading() const { return reading_; }
 
     // The fields of one sphere on the first page.
     // A sphere's fields with the card of its page.

@@ -13,6 +13,7 @@ class frmKabbalahTarotMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahTarotMain";
+    // The title of the reading's windows: this one, its result window and its report.
     static constexpr Reading kReading = Reading::Tarot;
 
     explicit frmKabbalahTarotMain(ReadingHost& host);

@@ -18,6 +18,11 @@ struct AstrologyReading {
 
 AstrologyReading BuildAstrologyReading(treeoflife::SunSign sign);
 
+// The headings of the spheres' and the sun sign's sections, in the result window and the report.
+inline constexpr std::string_view kSpheresHeading =
+    "Characteristics Of Sphere (Sephiroth) And Their Attributes";
+inline constexpr std::string_view kSunSignHeading = "More About Your Sun Sign";
+
 // The zodiac label the diagram shows for the sign ("lblAries" .. "lblPisces").
 std::string ZodiacLabelName(treeoflife::SunSign sign);
 

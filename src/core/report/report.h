@@ -23,8 +23,6 @@ inline constexpr Rgb kNavy = {0, 0, 128};
 inline constexpr Rgb kRed = {255, 0, 0};
 inline constexpr Rgb kPurple = {128, 0, 128};
 
-inline constexpr std::string_view kCrLf = "\r\n";
-
 void AppendRun(Report& report, std::string_view text, bool bold, Rgb color);
 
 // The runs' texts joined; with plainNewlines, each CR LF becomes a single newline.

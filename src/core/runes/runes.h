@@ -21,6 +21,14 @@ struct RuneStone {
     treeoflife::SunSign Sign;
 };
 
+// The captions of a stone's texts, as the result window and the tool show them.
+inline constexpr std::string_view kNameCaption = "Corresponding Rune Stone";
+inline constexpr std::string_view kAlternativeNamesCaption = "Alternative Names";
+inline constexpr std::string_view kFavorableColorCaption = "Favorable Color";
+inline constexpr std::string_view kNordicGodCaption = "Nordic God";
+inline constexpr std::string_view kKeywordsCaption = "Keywords";
+inline constexpr std::string_view kMeaningCaption = "About Your Rune Stone";
+
 // The twelve stones in picture order.
 extern const std::array<RuneStone, 12> kRuneStones;
 

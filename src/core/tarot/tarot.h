@@ -19,6 +19,14 @@ struct TarotCard {
 
 enum class CardPosition { First, Second };
 
+// The headings of the reading's three sections, in the result window's pages and the report;
+// their blanks are kept as shown.
+inline constexpr std::string_view kSpheresHeading =
+    "Attributes Of Sephiroths  Associated With Your Sun Sign";
+inline constexpr std::string_view kPathHeading =
+    "Attributes Of The Path  Associated with Your Sun Sign";
+inline constexpr std::string_view kSunSignHeading = "About Your Sun Sign And Sephiroths ";
+
 // The path cards in sun-sign order, and the sephirah card groups of Chokmah (2) .. Malkhuth (10).
 extern const std::array<TarotCard, treeoflife::kSignCount> kPathCards;
 extern const std::array<TarotCard, 9> kSephirahCards;
