@@ -51,12 +51,11 @@ void ReadingWindow::SetForm(QWidget* form) {
 void ReadingWindow::PlaceOnLoad() {
     // The window is as wide as its form's own limits allow: a form of fixed width keeps that
     // width, whatever width its content would like. What the window adds round its form (its
-    // frame and title) is taken from its size hints: its layout's margins are set only as it
-    // is first shown.
+    // frame and title) is taken from its size hint, which is that frame round the larger of
+    // the form's hint and its least size: the window's layout margins are set only as it is
+    // first shown.
     QSize size = sizeHint();
     if (form_) {
-        // The window's hint is its frame round the larger of its form's hint and its form's
-        // least size; the frame is what remains without that.
         const QSize hint = form_->sizeHint();
         const QSize least = form_->minimumSize();
         frameSize_ = size - hint.expandedTo(least);
@@ -133,15 +132,21 @@ bool ReadingWindow::eventFilter(QObject* watched, QEvent* event) {
 bool ReadingWindow::focusNextPrevChild(bool next) {
     // Tab and Shift+Tab go round the window's own controls in reading order, and only those:
     // the main window's focus chain, which the window's controls are part of, comes back into
-    // the window at a control of its own choosing.
-    QList<QWidget*> controls = ControlsInReadingOrder(form_);
-    controls.removeIf(
-        [](const QWidget* control) { return !control->isVisible() || !control->isEnabled(); });
-    if (controls.isEmpty()) return QMdiSubWindow::focusNextPrevChild(next);
-    QWidget* focus = QApplication::focusWidget();
-    const qsizetype at = controls.indexOf(focus);
+    // the window at a control of its own choosing. From a control that has just been hidden
+    // (an arrow giving way to its twin), the keyboard goes on from where that control stood.
+    const QList<QWidget*> controls = ControlsInReadingOrder(form_);
+    const auto reachable = [](const QWidget* control) {
+        return control->isVisible() && control->isEnabled();
+    };
+    if (std::none_of(controls.begin(), controls.end(), reachable)) {
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
     const qsizetype count = controls.size();
-    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    const qsizetype at = controls.indexOf(QApplication::focusWidget());
+    qsizetype to = at < 0 ? (next ? count - 1 : 0) : at;
+    do {
+        to = (to + (next ? 1 : count - 1)) % count;
+    } while (!reachable(controls[to]));
     controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
