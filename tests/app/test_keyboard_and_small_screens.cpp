@@ -184,11 +184,15 @@ class KeyboardAndSmallScreensTest : public QObject {
         ReadingWindow* window =
             OpenAt(suite, static_cast<sefirune::Reading>(reading), Step::Result);
         QVERIFY(window);
+        // Each name its own: two boxes of one caption say which sphere or card they are about.
+        QStringList names;
         for (QWidget* control : ControlsInReadingOrder(window->Form())) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
             QVERIFY(spoken);
-            QVERIFY2(!spoken->text(QAccessible::Name).trimmed().isEmpty(),
-                     qPrintable(control->objectName()));
+            const QString name = spoken->text(QAccessible::Name).trimmed();
+            QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
         }
     }
 

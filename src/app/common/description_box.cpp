@@ -33,6 +33,11 @@ void DescriptionBox::SetText(const QString& text) {
     }
 }
 
+void DescriptionBox::SetSubject(const QString& subject) {
+    if (caption_.isEmpty()) caption_ = accessibleName();
+    setAccessibleName(subject + QStringLiteral(": ") + caption_);
+}
+
 void DescriptionBox::SetText(std::string_view text) {
     SetText(ToQString(text));
 }

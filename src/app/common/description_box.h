@@ -16,6 +16,9 @@ class DescriptionBox final : public QPlainTextEdit {
     DescriptionBox(const QString& objectName, int lines, QWidget* parent);
 
     void SetText(const QString& text);
+    // Where a window shows two or three boxes of one caption (one a sphere or a card), a
+    // screen reader tells them apart by what each is about: "Netzach: About Your Archangel".
+    void SetSubject(const QString& subject);
     void SetText(std::string_view text);
     // The box's text, also before it has been shown.
     QString Text() const { return pending_.value_or(toPlainText()); }
@@ -25,6 +28,7 @@ class DescriptionBox final : public QPlainTextEdit {
 
   private:
     std::optional<QString> pending_;
+    QString caption_;  // the name the box had before it was given a subject
 };
 
 }  // namespace sefirune::app

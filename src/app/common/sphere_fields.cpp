@@ -2,10 +2,16 @@
 
 #include "app/common/description_box.h"
 #include "app/common/result_window.h"
+#include "platform/qtcore/text.h"
 
 namespace sefirune::app {
 
 void ShowSphere(const SphereFields& fields, const treeoflife::Sephirah& sphere) {
+    // A reading shows two spheres in fields of the same captions; a screen reader tells their
+    // boxes apart by the sphere's name.
+    for (DescriptionBox* box : {fields.desc, fields.angelDesc}) {
+        box->SetSubject(ToQString(sphere.SphereName));
+    }
     AttributeGrid::SetValue(fields.head, sphere.SphereName);
     fields.desc->SetText(sphere.SphereDesc);
     fields.angelDesc->SetText(sphere.AngelDesc);

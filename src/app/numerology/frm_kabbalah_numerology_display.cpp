@@ -60,7 +60,9 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     auto* boxes = new QGridLayout;
     for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
         DescriptionBox* box = DescriptionBoxes()[page];
-        box->setAccessibleName(ToQString(numerology::kTabCaptions[page]));
+        // Named apart from the tab that shows it, which a screen reader names by its caption.
+        box->setAccessibleName(ToQString(numerology::kTabCaptions[page]) +
+                               QStringLiteral(" interpretation"));
         boxes->addWidget(box, 0, 0);
     }
 

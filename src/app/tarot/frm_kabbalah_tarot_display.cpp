@@ -205,6 +205,7 @@ void ShowCard(QLabel* name, QLabel* picture, DescriptionBox* about, const tarot:
     const QString shown = PictureName(list, card.PictureIndex);
     picture->setAccessibleName(shown);
     picture->setAccessibleDescription(shown);
+    about->SetSubject(shown);
     about->SetText(meaning);
     AttributeGrid::SetValue(name, card.CardName);
 }
