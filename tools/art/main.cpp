@@ -52,7 +52,10 @@ class Output {
     // A picture and its twin for dense screens, drawn by the same function at both sizes.
     bool writeBoth(const QString& relativePath, const std::function<QImage(int ratio)>& render) {
         const bool ok = write(relativePath, render(1));
-        return write(files::HighDensityFile(relativePath), render(files::kHighDensityScale)) && ok;
+        const QString dense = files::HighDensityFile(relativePath);
+        if (!write(dense, render(files::kHighDensityScale), false)) return false;
+        denseResources_.append(dense);
+        return ok;
     }
 
     bool writeText(const QString& relativePath, const QByteArray& text, bool resource) {
@@ -66,16 +69,23 @@ class Output {
         return true;
     }
 
-    bool writeResourceFile() {
-        QByteArray qrc =
-            "<!DOCTYPE RCC>\n<!-- Written by tools/art (sefirune-art); do not edit. -->\n"
-            "<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-        for (const QString& file : resources_) qrc += "    <file>" + file.toUtf8() + "</file>\n";
-        qrc += "</qresource>\n</RCC>\n";
-        return writeText(QStringLiteral("pictures.qrc"), qrc, false);
+    // The twins for dense screens go into a resource file of their own: compiled into the
+    // program apart from the pictures every start reads, they are never paged in with them.
+    bool writeResourceFiles() {
+        return writeResourceFile(QStringLiteral("pictures.qrc"), resources_) &&
+               writeResourceFile(QStringLiteral("pictures2x.qrc"), denseResources_);
     }
 
   private:
+    bool writeResourceFile(const QString& name, const QStringList& files) {
+        QByteArray qrc =
+            "<!DOCTYPE RCC>\n<!-- Written by tools/art (sefirune-art); do not edit. -->\n"
+            "<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+        for (const QString& file : files) qrc += "    <file>" + file.toUtf8() + "</file>\n";
+        qrc += "</qresource>\n</RCC>\n";
+        return writeText(name, qrc, false);
+    }
+
     bool fail(const QString& relativePath, const QByteArray& why) {
         std::fprintf(stderr, "sefirune-art: %s: %s\n", qPrintable(relativePath), why.constData());
         return false;
@@ -83,6 +93,7 @@ class Output {
 
     QString folder_;
     QStringList resources_;
+    QStringList denseResources_;
 };
 
 bool WriteCards(Output& out) {
@@ -184,6 +195,6 @@ int main(int argc, char** argv) {
     bool ok = WriteCards(out);
     ok = WriteStones(out) && ok;
     ok = WriteInterface(out) && ok;
-    ok = out.writeResourceFile() && ok;
+    ok = out.writeResourceFiles() && ok;
     return ok ? 0 : 1;
 }

@@ -70,23 +70,32 @@ class FocusRingOverlay final : public QWidget {
 }  // namespace
 
 void PaintFocusRing(QPainter& painter, const QRectF& box, bool ellipse) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, ellipse);
-    painter.setBrush(Qt::NoBrush);
-    const qreal half = kFocusRingWidth / 2.0;
     const struct {
         QColor color;
         qreal inset;
-    } rings[] = {{kFocusRingOuter, half}, {kFocusRingInner, kFocusRingWidth + half}};
-    for (const auto& ring : rings) {
-        painter.setPen(
-            QPen(ring.color, kFocusRingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        const QRectF path = box.adjusted(ring.inset, ring.inset, -ring.inset, -ring.inset);
-        if (ellipse) {
-            painter.drawEllipse(path);
-        } else {
-            painter.drawRect(path);
+    } rings[] = {{kFocusRingOuter, 0}, {kFocusRingInner, kFocusRingWidth}};
+    if (!ellipse) {
+        // Four filled bands a ring: the plainest painting there is, with nothing to stroke.
+        for (const auto& ring : rings) {
+            const QRect edge =
+                box.adjusted(ring.inset, ring.inset, -ring.inset, -ring.inset).toAlignedRect();
+            const int w = kFocusRingWidth;
+            painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), w), ring.color);
+            painter.fillRect(QRect(edge.left(), edge.bottom() - w + 1, edge.width(), w),
+                             ring.color);
+            painter.fillRect(QRect(edge.left(), edge.top(), w, edge.height()), ring.color);
+            painter.fillRect(QRect(edge.right() - w + 1, edge.top(), w, edge.height()), ring.color);
         }
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = kFocusRingWidth / 2.0;
+    for (const auto& ring : rings) {
+        painter.setPen(QPen(ring.color, kFocusRingWidth));
+        painter.drawEllipse(box.adjusted(ring.inset + half, ring.inset + half, -ring.inset - half,
+                                         -ring.inset - half));
     }
     painter.restore();
 }

@@ -16,6 +16,7 @@
 // registration code, so the linker would drop it unless it is called explicitly.
 static bool RegisterPictureResources() {
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(pictures2x);
     return true;
 }
 
