@@ -304,9 +304,9 @@ int FinishTarot(std::string_view name, const Date& date, const TreeOutputs& outp
     const auto outcome = tarot::ReadTarot({std::string(name), Selection(date)});
     if (const Validation* refusal = RefusalOf(outcome)) return Refuse(refusal->message);
     const tarot::TarotReadingValue& value = *ReadingOf(outcome);
-    return WriteTreeOutputs(report::BuildTarotReport(value.input, value.reading, kMainSite),
-                            value.input,
-                            [&value] { return TarotJson(value.input, value.reading); }, outputs);
+    return WriteTreeOutputs(
+        report::BuildTarotReport(value.input, value.reading, kMainSite), value.input,
+        [&value] { return TarotJson(value.input, value.reading); }, outputs);
 }
 
 int Numerology(const QStringList& arguments) {

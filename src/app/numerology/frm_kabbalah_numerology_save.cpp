@@ -6,8 +6,8 @@
 
 namespace sefirune::app {
 
-frmKabbalahNumerologySave::frmKabbalahNumerologySave(ReadingHost& host, ReadingWindow& resultWindow,
-                                                     const numerology::NumerologyReadingValue& value)
+frmKabbalahNumerologySave::frmKabbalahNumerologySave(
+    ReadingHost& host, ReadingWindow& resultWindow, const numerology::NumerologyReadingValue& value)
     : ReportWindow(host, resultWindow,
                    {kFormName, QLatin1String(NumerologyReading().windowTitle), "Label7", false}),
       value_(value) {}
