@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "astrology/astrology_flow.h"
 #include "common/calendar.h"
 #include "common/cp1252.h"
 #include "common/name_filter.h"
@@ -18,11 +20,14 @@
 #include "common/version.h"
 #include "files.h"
 #include "json_output.h"
+#include "numerology/numerology_flow.h"
 #include "platform/qtcore/file_writer.h"
 #include "platform/qtcore/saved_reading_file.h"
 #include "platform/qtcore/text.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
+#include "runes/runes_flow.h"
+#include "tarot/tarot_flow.h"
 
 namespace sefirune::cli {
 namespace {
@@ -278,10 +283,6 @@ DateSelection Selection(const Date& date) {
     return {date.day - 1, date.monthIndex, date.year};
 }
 
-ReadingInput CaptureInput(std::string_view typedName, const Date& date) {
-    return CaptureReadingInput(typedName, Selection(date));
-}
-
 // What --rtf, --save and the reading's output share once the input has passed its check.
 struct TreeOutputs {
     std::optional<QString> rtf;
@@ -289,27 +290,13 @@ struct TreeOutputs {
     bool json = false;
 };
 
-// The sign of a date that has passed its reading's check.
-treeoflife::SunSign SignOf(const Date& date) {
-    return *treeoflife::SunSignForDate(static_cast<std::int16_t>(date.monthIndex),
-                                       static_cast<std::int16_t>(date.day - 1));
-}
-
-// Astrology and tarot alike: the reading's check, the captured input, the reading of the sign,
-// then the files asked for and the output.
-template <typename ValidateFn, typename BuildFn, typename ReportFn, typename JsonFn>
-int FinishTreeReading(std::string_view name, const Date& date, ValidateFn validate, BuildFn build,
-                      ReportFn buildReport, JsonFn toJson, const TreeOutputs& outputs) {
-    if (const auto check = validate(name, Selection(date)); !check.ok) {
-        return Refuse(check.message);
-    }
-    const auto input = CaptureInput(name, date);
-    const auto reading = build(SignOf(date));
-    const auto report = buildReport(input, reading, kMainSite);
+// Astrology and tarot alike: the files asked for, then the report or the JSON on stdout.
+int WriteTreeOutputs(const report::Report& report, const ReadingInput& input,
+                     const std::function<QJsonObject()>& toJson, const TreeOutputs& outputs) {
     if (outputs.rtf && !SaveFile(*outputs.rtf, report::WriteRtf(report))) return kExitRefused;
     if (outputs.save && !SaveFile(*outputs.save, SavedReadingBytes(input))) return kExitRefused;
     if (outputs.json) {
-        PrintJson(toJson(input, reading));
+        PrintJson(toJson());
     } else {
         PrintText(report::ReportText(report, true));
     }
@@ -317,14 +304,21 @@ int FinishTreeReading(std::string_view name, const Date& date, ValidateFn valida
 }
 
 int FinishAstrology(std::string_view name, const Date& date, const TreeOutputs& outputs) {
-    return FinishTreeReading(name, date, astrology::ValidateAstrologyInput,
-                             astrology::BuildAstrologyReading, report::BuildAstrologyReport,
-                             AstrologyJson, outputs);
+    const auto outcome = astrology::ReadAstrology({std::string(name), Selection(date)});
+    if (const Validation* refusal = RefusalOf(outcome)) return Refuse(refusal->message);
+    const astrology::AstrologyReadingValue& value = *ReadingOf(outcome);
+    return WriteTreeOutputs(
+        report::BuildAstrologyReport(value.input, value.reading, kMainSite), value.input,
+        [&value] { return AstrologyJson(value.input, value.reading); }, outputs);
 }
 
 int FinishTarot(std::string_view name, const Date& date, const TreeOutputs& outputs) {
-    return FinishTreeReading(name, date, tarot::ValidateTarotInput, tarot::BuildTarotReading,
-                             report::BuildTarotReport, TarotJson, outputs);
+    const auto outcome = tarot::ReadTarot({std::string(name), Selection(date)});
+    if (const Validation* refusal = RefusalOf(outcome)) return Refuse(refusal->message);
+    const tarot::TarotReadingValue& value = *ReadingOf(outcome);
+    return WriteTreeOutputs(
+        report::BuildTarotReport(value.input, value.reading, kMainSite), value.input,
+        [&value] { return TarotJson(value.input, value.reading); }, outputs);
 }
 
 int Numerology(const QStringList& arguments) {
@@ -352,17 +346,14 @@ int Numerology(const QStringList& arguments) {
         if (!result) return Refuse(kNumerologyNameRefusal);
         typed[i] = *result;
     }
-    const auto check = numerology::ValidateNumerologyInput(typed[0], typed[2], Selection(date));
-    if (!check.ok) return Refuse(check.message);
-
-    const numerology::NumerologyInput input =
-        numerology::CaptureNumerologyInput(typed[0], typed[1], typed[2], Selection(date), hour);
-    const auto result = numerology::ComputeNumerology(input);
-    const auto descriptions = numerology::DescribeResult(result);
-    const auto report = report::BuildNumerologyReport(result, descriptions);
+    const auto outcome =
+        numerology::ReadNumerology({typed[0], typed[1], typed[2], Selection(date), hour});
+    if (const Validation* refusal = RefusalOf(outcome)) return Refuse(refusal->message);
+    const numerology::NumerologyReadingValue& value = *ReadingOf(outcome);
+    const auto report = report::BuildNumerologyReport(value.result, value.descriptions);
     if (rtf && !SaveFile(*rtf, report::WriteRtf(report))) return kExitRefused;
     if (cmd.IsSet("json")) {
-        PrintJson(NumerologyJson(input, result, descriptions));
+        PrintJson(NumerologyJson(value.input, value.result, value.descriptions));
     } else {
         PrintText(report::ReportText(report, true));
     }
@@ -399,13 +390,12 @@ int Runes(const QStringList& arguments) {
     const Date date = cmd.BirthDate();
     const auto typed = TypeName(name);
     if (!typed) return Refuse(kRuneNameRefusal);
-    if (const auto check = runes::ValidateRuneInput(*typed, Selection(date)); !check.ok) {
-        return Refuse(check.message);
-    }
-    const auto sign = SignOf(date);
-    const auto& rune = runes::RuneForSunSign(sign);
+    const auto outcome = runes::ReadRunes({*typed, Selection(date)});
+    if (const Validation* refusal = RefusalOf(outcome)) return Refuse(refusal->message);
+    const runes::RuneReadingValue& reading = *ReadingOf(outcome);
+    const runes::RuneStone& rune = *reading.stone;
     if (cmd.IsSet("json")) {
-        PrintJson(RunesJson(CaptureInput(*typed, date), treeoflife::SignInfo(sign), rune));
+        PrintJson(RunesJson(reading.input, *reading.sign, rune));
         return kExitOk;
     }
     std::string text;

@@ -22,6 +22,7 @@
 #include "app/numerology/frm_kabbalah_numerology_save.h"
 #include "common/scramble.h"
 #include "numerology/numerology.h"
+#include "numerology/numerology_flow.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
 #include "test_support.h"
@@ -428,6 +429,27 @@ class NumerologyReadingTest : public QObject {
             formatAt(QStringLiteral("This number can be used to your benefit"));
         QCOMPARE(sentence.fontWeight(), int(QFont::Normal));
         QCOMPARE(sentence.foreground().color(), QColor(0, 0, 0));
+    }
+
+    void theResultWindowKeepsTheReadingAndTheReportTakesItsTextsFromIt() {
+        JohnSmith reading;
+        const auto outcome =
+            num::ReadNumerology({"JOHN", "", "SMITH", sefirune::DateSelection{0, 0, 1980}, 0});
+        const num::NumerologyReadingValue* expected = sefirune::ReadingOf(outcome);
+        QVERIFY(expected);
+        const num::NumerologyReadingValue& shown = reading.display->ShownReading();
+        QCOMPARE(shown.input.firstName, std::string("JOHN"));
+        QCOMPARE(shown.input.lastName, std::string("SMITH"));
+        QCOMPARE(shown.input.year, 1980);
+        QVERIFY(shown.result == expected->result);
+        QVERIFY(shown.descriptions == expected->descriptions);
+
+        // What a box happens to hold is not the reading: the report is made from the reading.
+        reading.display->txtDescriptionMoneyNo->SetText(QStringLiteral("changed\nlines"));
+        auto* report = reading.Print();
+        QVERIFY(report);
+        QVERIFY(report->Runs() ==
+                sefirune::report::BuildNumerologyReport(expected->result, expected->descriptions));
     }
 
     void closingTheReportBringsTheResultBackAsItWas() {

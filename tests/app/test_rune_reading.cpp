@@ -129,6 +129,11 @@ class RuneReadingTest : public QObject {
         QCOMPARE(display->lblAlternativeName->text(), QStringLiteral("Noicz, Naud, Naudr, Nied"));
         QCOMPARE(display->lblFavorableColor->text(), QStringLiteral("Black"));
         QCOMPARE(display->lblNordicGod->text(), QStringLiteral("Nornir,Etins"));
+        // The window keeps the reading it shows, with the input it was made from.
+        QCOMPARE(display->ShownReading().input,
+                 (sefirune::ReadingInput{"ANNA", 19, "January", 1985}));
+        QCOMPARE(display->ShownReading().sign->SignName, std::string_view("Capricorn"));
+        QCOMPARE(display->ShownReading().stone->Name, std::string_view("Nauthiz"));
         QCOMPARE(display->txtAboutYourRuneStone->toPlainText(),
                  QStringLiteral(
                      "This is the 'need' rune. It also is a negative omen. It announces upcoming "

@@ -412,12 +412,11 @@ QWidget* frmKabbalahAstrologyDisplay::BuildSunSignPanelBody() {
     return body;
 }
 
-void frmKabbalahAstrologyDisplay::ShowAstrologyReading(tree::SunSign sign,
-                                                       const ReadingInput& input) {
-    input_ = input;
-    const astrology::AstrologyReading reading = astrology::BuildAstrologyReading(sign);
-    reading_ = reading;
-    picTreeOfLife->MarkReading(sign);
+void frmKabbalahAstrologyDisplay::ShowAstrologyReading(
+    const astrology::AstrologyReadingValue& value) {
+    reading_ = value;
+    const astrology::AstrologyReading& reading = value.reading;
+    picTreeOfLife->MarkReading(value.Sign());
 
     const auto fillSphere = [](const SphereSection& section, const tree::Sephirah& sphere) {
         ShowSphere({section.lblSphereHead, section.txtSphereDesc, section.txtAngelDesc,
@@ -552,7 +551,12 @@ void frmKabbalahAstrologyDisplay::Back() {
 
 void frmKabbalahAstrologyDisplay::Print() {
     if (!reading_) return;
-    OpenReport(new frmKabbalahAstrologySave(Host(), *this, input_, *reading_));
+    OpenReport(new frmKabbalahAstrologySave(Host(), *this, *reading_));
+}
+
+const ReadingInput& frmKabbalahAstrologyDisplay::Input() const {
+    static const ReadingInput kNoReading;
+    return reading_ ? reading_->input : kNoReading;
 }
 
 }  // namespace sefirune::app

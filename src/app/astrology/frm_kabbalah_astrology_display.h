@@ -10,7 +10,7 @@
 #include "app/common/description_box.h"
 #include "app/common/geometry.h"
 #include "app/common/result_window.h"
-#include "astrology/astrology.h"
+#include "astrology/astrology_flow.h"
 #include "common/reading_input.h"
 
 class QAction;
@@ -43,9 +43,9 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
 
     // Fills the window with the reading of the sign, in the order the reading is told: the
     // sign's label, the first sphere and the path's line, the first sphere's panel, the
-    // second sphere and its panel, the path's panel, the sun sign's panel. Keeps the input
-    // for the report.
-    void ShowAstrologyReading(treeoflife::SunSign sign, const ReadingInput& input);
+    // second sphere and its panel, the path's panel, the sun sign's panel. Keeps the reading
+    // with its input for the report.
+    void ShowAstrologyReading(const astrology::AstrologyReadingValue& value);
 
     // The arrows: the down arrow expands its panel (and collapses the two others), the up
     // arrow collapses it.
@@ -66,7 +66,8 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     QTimer* GrowTimer(Panel panel) const;
     QTimer* ShrinkTimer(Panel panel) const;
 
-    const ReadingInput& Input() const { return input_; }
+    // The input of the reading shown; before the first, the input of no reading.
+    const ReadingInput& Input() const;
 
     QGroupBox* fraTreeOfLife;
     QGroupBox* fraDetailedReading;
@@ -148,8 +149,7 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     }
 
     std::array<PanelState, kPanelCount> panels_;
-    ReadingInput input_;
-    std::optional<astrology::AstrologyReading> reading_;
+    std::optional<astrology::AstrologyReadingValue> reading_;
 };
 
 }  // namespace sefirune::app

@@ -10,7 +10,7 @@
 #include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/common/date_lists.h"
-#include "astrology/astrology.h"
+#include "astrology/astrology_flow.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"
 #include "common/saved_reading.h"
@@ -75,15 +75,14 @@ void frmKabbalahAstrologyMain::Load() {
 }
 
 void frmKabbalahAstrologyMain::GetReading() {
-    const DateSelection date = SelectedDate(cboDate, cboMonth, cboYear);
-    if (!Accepts(astrology::ValidateAstrologyInput(txtName->text().toStdString(), date))) return;
-    const std::optional<treeoflife::SunSign> sign = treeoflife::SunSignForDate(
-        static_cast<std::int16_t>(date.monthIndex), static_cast<std::int16_t>(date.dayIndex));
-    if (!sign) return;  // a date the check let through always has a sign
-
-    const ReadingInput input = CapturedInput();
+    const Details details = EnteredDetails();
+    const auto outcome = astrology::ReadAstrology({details.name, details.date});
+    if (const Validation* refusal = RefusalOf(outcome)) {
+        Accepts(*refusal);
+        return;
+    }
     auto& display = LoadedOrNew<frmKabbalahAstrologyDisplay>(Host());
-    display.ShowAstrologyReading(*sign, input);
+    display.ShowAstrologyReading(*ReadingOf(outcome));
     hide();
     Host().ShowWindow(&display);
 }

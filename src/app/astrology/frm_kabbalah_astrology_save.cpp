@@ -7,20 +7,18 @@
 namespace sefirune::app {
 
 frmKabbalahAstrologySave::frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
-                                                   const ReadingInput& input,
-                                                   const astrology::AstrologyReading& reading)
+                                                   const astrology::AstrologyReadingValue& value)
     : ReportWindow(host, resultWindow,
                    {kFormName, QLatin1String(AstrologyReading().windowTitle), "Label7", true}),
-      input_(input),
-      reading_(reading) {}
+      value_(value) {}
 
 report::Report frmKabbalahAstrologySave::BuildReport() {
-    return report::BuildAstrologyReport(input_, reading_);
+    return report::BuildAstrologyReport(value_.input, value_.reading);
 }
 
 void frmKabbalahAstrologySave::Save() {
     SaveReadingInput(QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod"), kAstrologyFileSuffix,
-                     input_);
+                     value_.input);
 }
 
 }  // namespace sefirune::app

@@ -1,10 +1,9 @@
 #pragma once
 // frmKabbalahAstrologySave: the report window of the Duzuvuvu Ruzezovod reading. Its report is
-// made from the reading's input and the reading shown in the result window; Save writes the
+// made from the reading shown in the result window, with its input; Save writes that
 // input, scrambled, to a ".kab" file from which the input window rebuilds the reading.
 #include "app/common/report_window.h"
-#include "astrology/astrology.h"
-#include "common/reading_input.h"
+#include "astrology/astrology_flow.h"
 
 namespace sefirune::app {
 
@@ -15,7 +14,7 @@ class frmKabbalahAstrologySave final : public ReportWindow {
     static constexpr Reading kReading = Reading::Astrology;
 
     frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
-                             const ReadingInput& input, const astrology::AstrologyReading& reading);
+                             const astrology::AstrologyReadingValue& value);
 
     void Save() override;
 
@@ -23,8 +22,7 @@ class frmKabbalahAstrologySave final : public ReportWindow {
     report::Report BuildReport() override;
 
   private:
-    ReadingInput input_;
-    astrology::AstrologyReading reading_;
+    astrology::AstrologyReadingValue value_;
 };
 
 }  // namespace sefirune::app

@@ -121,9 +121,8 @@ QGroupBox* OneNameInputWindow::YourDetails(const QString& refusal, QWidget* pare
     return group;
 }
 
-ReadingInput OneNameInputWindow::CapturedInput() const {
-    return CaptureReadingInput(txtName->text().toStdString(),
-                               SelectedDate(cboDate, cboMonth, cboYear));
+OneNameInputWindow::Details OneNameInputWindow::EnteredDetails() const {
+    return {txtName->text().toStdString(), SelectedDate(cboDate, cboMonth, cboYear)};
 }
 
 void OneNameInputWindow::OpenSavedReading(const QString& filter, std::string_view suffix,

@@ -6,10 +6,10 @@
 #include <QList>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "app/common/reading_window.h"
-#include "common/reading_input.h"
 #include "common/validation.h"
 
 class QComboBox;
@@ -68,9 +68,13 @@ class OneNameInputWindow : public InputWindow {
     // Builds the "Your Details" group: the name box, and the date lists under "Date Of Birth"
     // (filled by FillDateLists), into the members above.
     QGroupBox* YourDetails(const QString& refusal, QWidget* parent);
-    // The input the details give now: the trimmed name, the day and month of the lists'
-    // positions, the year.
-    ReadingInput CapturedInput() const;
+    // What the details hold now, read once for the reading's flow: the name box's text as it
+    // stands and the lists' positions.
+    struct Details {
+        std::string name;
+        DateSelection date;
+    };
+    Details EnteredDetails() const;
 
     // The Open of the windows that reopen saved readings: the open dialog ("Select the
     // source file", the filter as "description|pattern", the suffix as default extension);

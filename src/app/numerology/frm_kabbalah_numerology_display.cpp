@@ -97,11 +97,11 @@ std::array<DescriptionBox*, numerology::kPageCount> frmKabbalahNumerologyDisplay
 }
 
 void frmKabbalahNumerologyDisplay::ShowNumerologyReading(
-    const numerology::NumerologyResult& result) {
-    result_ = result;
-    const numerology::Descriptions descriptions = numerology::DescribeResult(result);
+    const numerology::NumerologyReadingValue& value) {
+    shown_ = value;
     for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
-        QString text = ToQString(descriptions[page]);
+        // The boxes break lines on LF alone; the report keeps the reading's CR LF.
+        QString text = ToQString(shown_.descriptions[page]);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         DescriptionBoxes()[page]->SetText(text);
     }
@@ -119,19 +119,9 @@ void frmKabbalahNumerologyDisplay::SelectTab(int index) {
         boxes[page]->setVisible(static_cast<int>(page) == index);
     }
     const QString line =
-        ToQString(numerology::ValueLine(result_, static_cast<numerology::Page>(index)));
+        ToQString(numerology::ValueLine(shown_.result, static_cast<numerology::Page>(index)));
     lblCaption->setText(line);
     lblCaption->setAccessibleName(line);
-}
-
-numerology::Descriptions frmKabbalahNumerologyDisplay::DescriptionTexts() const {
-    numerology::Descriptions texts;
-    for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
-        QString text = DescriptionBoxes()[page]->Text();
-        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-        texts[page] = text.toStdString();
-    }
-    return texts;
 }
 
 void frmKabbalahNumerologyDisplay::Back() {
@@ -141,7 +131,7 @@ void frmKabbalahNumerologyDisplay::Back() {
 }
 
 void frmKabbalahNumerologyDisplay::Print() {
-    OpenReport(new frmKabbalahNumerologySave(Host(), *this, result_, DescriptionTexts()));
+    OpenReport(new frmKabbalahNumerologySave(Host(), *this, shown_));
 }
 
 }  // namespace sefirune::app

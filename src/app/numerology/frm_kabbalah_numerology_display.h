@@ -6,7 +6,7 @@
 
 #include "app/common/description_box.h"
 #include "app/common/result_window.h"
-#include "numerology/numerology.h"
+#include "numerology/numerology_flow.h"
 
 class QAction;
 class QLabel;
@@ -24,7 +24,8 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
     explicit frmKabbalahNumerologyDisplay(ReadingHost& host);
 
     // Fills the six description boxes in page order and shows tab 1 with its value line.
-    void ShowNumerologyReading(const numerology::NumerologyResult& result);
+    // Keeps the reading for the report.
+    void ShowNumerologyReading(const numerology::NumerologyReadingValue& value);
 
     // The tab click: the chosen tab's box shows, the others hide, and lblCaption takes the
     // tab's value line.
@@ -36,9 +37,8 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
     // cmdPrint and File > "Print": the report window opens in this window's place.
     void Print();
 
-    const numerology::NumerologyResult& Result() const { return result_; }
-    // The six boxes' texts as they stand, with CR LF line breaks.
-    numerology::Descriptions DescriptionTexts() const;
+    const numerology::NumerologyResult& Result() const { return shown_.result; }
+    const numerology::NumerologyReadingValue& ShownReading() const { return shown_; }
 
     QLabel* lblHeading;
     QTabBar* TScript;
@@ -58,7 +58,7 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
   private:
     std::array<DescriptionBox*, numerology::kPageCount> DescriptionBoxes() const;
 
-    numerology::NumerologyResult result_;
+    numerology::NumerologyReadingValue shown_;
 };
 
 }  // namespace sefirune::app

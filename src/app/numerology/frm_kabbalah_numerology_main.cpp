@@ -116,15 +116,16 @@ void frmKabbalahNumerologyMain::Load() {
 }
 
 void frmKabbalahNumerologyMain::GetInterpretation() {
-    const std::string first = txtFirstName->text().toStdString();
-    const std::string last = txtLastName->text().toStdString();
-    const DateSelection date = SelectedDate(cmbDate, cmbMonth, cmbYear);
-    if (!Accepts(numerology::ValidateNumerologyInput(first, last, date))) return;
-
-    const numerology::NumerologyInput input = numerology::CaptureNumerologyInput(
-        first, txtMiddleName->text().toStdString(), last, date, cboMHH->currentText().toInt());
+    const auto outcome = numerology::ReadNumerology(
+        {txtFirstName->text().toStdString(), txtMiddleName->text().toStdString(),
+         txtLastName->text().toStdString(), SelectedDate(cmbDate, cmbMonth, cmbYear),
+         cboMHH->currentText().toInt()});
+    if (const Validation* refusal = RefusalOf(outcome)) {
+        Accepts(*refusal);
+        return;
+    }
     auto& display = LoadedOrNew<frmKabbalahNumerologyDisplay>(Host());
-    display.ShowNumerologyReading(numerology::ComputeNumerology(input));
+    display.ShowNumerologyReading(*ReadingOf(outcome));
     Host().ShowWindow(&display);
     hide();
 }

@@ -6,16 +6,14 @@
 
 namespace sefirune::app {
 
-frmKabbalahNumerologySave::frmKabbalahNumerologySave(ReadingHost& host, ReadingWindow& resultWindow,
-                                                     const numerology::NumerologyResult& result,
-                                                     numerology::Descriptions descriptions)
+frmKabbalahNumerologySave::frmKabbalahNumerologySave(
+    ReadingHost& host, ReadingWindow& resultWindow, const numerology::NumerologyReadingValue& value)
     : ReportWindow(host, resultWindow,
                    {kFormName, QLatin1String(NumerologyReading().windowTitle), "Label7", false}),
-      result_(result),
-      descriptions_(std::move(descriptions)) {}
+      value_(value) {}
 
 report::Report frmKabbalahNumerologySave::BuildReport() {
-    return report::BuildNumerologyReport(result_, descriptions_);
+    return report::BuildNumerologyReport(value_.result, value_.descriptions);
 }
 
 void frmKabbalahNumerologySave::Save() {

@@ -1,9 +1,9 @@
 #pragma once
 // frmKabbalahNumerologySave: the report window of the Vidozedu Voravidozu reading. Its report
-// is made from the result window's numbers and description boxes as they stand when it
-// opens; Save writes the report itself as a Rich Text Format document.
+// is made from the reading the result window shows, its numbers and their descriptions;
+// Save writes the report itself as a Rich Text Format document.
 #include "app/common/report_window.h"
-#include "numerology/numerology.h"
+#include "numerology/numerology_flow.h"
 
 namespace sefirune::app {
 
@@ -14,8 +14,7 @@ class frmKabbalahNumerologySave final : public ReportWindow {
     static constexpr Reading kReading = Reading::Numerology;
 
     frmKabbalahNumerologySave(ReadingHost& host, ReadingWindow& resultWindow,
-                              const numerology::NumerologyResult& result,
-                              numerology::Descriptions descriptions);
+                              const numerology::NumerologyReadingValue& value);
 
     void Save() override;
 
@@ -23,8 +22,7 @@ class frmKabbalahNumerologySave final : public ReportWindow {
     report::Report BuildReport() override;
 
   private:
-    numerology::NumerologyResult result_;
-    numerology::Descriptions descriptions_;
+    numerology::NumerologyReadingValue value_;
 };
 
 }  // namespace sefirune::app

@@ -68,20 +68,18 @@ void frmKabbalahRuneDisplay::Back() {
     ReturnTo(LoadedOrNew<frmKabbalahRuneMain>(Host()));
 }
 
-void ShowRuneReading(frmKabbalahRuneDisplay& display, int monthIndex, int dayIndex) {
-    const runes::RuneStone* stone = runes::RuneForBirthDate(static_cast<std::int16_t>(monthIndex),
-                                                            static_cast<std::int16_t>(dayIndex));
-    if (!stone) return;
-    AttributeGrid::SetValue(display.lblCorrespondingRuneStone, stone->Name);
-    AttributeGrid::SetValue(display.lblKeywards, stone->Keywords);
-    AttributeGrid::SetValue(display.lblAlternativeName, stone->AlternativeNames);
-    display.txtAboutYourRuneStone->SetText(stone->Meaning);
-    AttributeGrid::SetValue(display.lblFavorableColor, stone->FavorableColor);
-    AttributeGrid::SetValue(display.lblNordicGod, stone->NordicGod);
-    display.picStone->setPixmap(
-        Picture(PictureList::Stone, stone->PictureIndex, display.picStone->devicePixelRatio()));
-    display.picStone->setAccessibleDescription(
-        PictureName(PictureList::Stone, stone->PictureIndex));
+void frmKabbalahRuneDisplay::ShowRuneReading(const runes::RuneReadingValue& value) {
+    shown_ = value;
+    const runes::RuneStone& stone = *value.stone;
+    AttributeGrid::SetValue(lblCorrespondingRuneStone, stone.Name);
+    AttributeGrid::SetValue(lblKeywards, stone.Keywords);
+    AttributeGrid::SetValue(lblAlternativeName, stone.AlternativeNames);
+    txtAboutYourRuneStone->SetText(stone.Meaning);
+    AttributeGrid::SetValue(lblFavorableColor, stone.FavorableColor);
+    AttributeGrid::SetValue(lblNordicGod, stone.NordicGod);
+    picStone->setPixmap(
+        Picture(PictureList::Stone, stone.PictureIndex, picStone->devicePixelRatio()));
+    picStone->setAccessibleDescription(PictureName(PictureList::Stone, stone.PictureIndex));
 }
 
 }  // namespace sefirune::app

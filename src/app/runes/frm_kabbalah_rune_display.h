@@ -3,6 +3,7 @@
 // stone of the user's sun sign with its attributes, picture and meaning.
 #include "app/common/description_box.h"
 #include "app/common/result_window.h"
+#include "runes/runes_flow.h"
 
 class QAction;
 class QLabel;
@@ -22,6 +23,11 @@ class frmKabbalahRuneDisplay final : public ResultWindow {
     // panel stays hidden.
     void Back();
 
+    // Fills the window with the reading's stone: its attributes, meaning and picture. Keeps
+    // the reading.
+    void ShowRuneReading(const runes::RuneReadingValue& value);
+    const runes::RuneReadingValue& ShownReading() const { return shown_; }
+
     QLabel* lblCorrespondingRuneStone;
     QLabel* lblAlternativeName;
     QLabel* lblFavorableColor;
@@ -31,10 +37,9 @@ class frmKabbalahRuneDisplay final : public ResultWindow {
     DescriptionBox* txtAboutYourRuneStone;
     QPushButton* cmdBack;
     QAction* mnuFileBack;
-};
 
-// Fills the result window with the rune of a month and day position (list positions, as the
-// input window's lists give them). A date without a sun sign writes nothing.
-void ShowRuneReading(frmKabbalahRuneDisplay& display, int monthIndex, int dayIndex);
+  private:
+    runes::RuneReadingValue shown_;
+};
 
 }  // namespace sefirune::app

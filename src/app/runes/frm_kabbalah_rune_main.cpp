@@ -15,7 +15,7 @@
 #include "common/calendar.h"
 #include "common/name_filter.h"
 #include "platform/qtcore/text.h"
-#include "runes/runes.h"
+#include "runes/runes_flow.h"
 
 namespace sefirune::app {
 namespace {
@@ -63,12 +63,14 @@ frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
 }
 
 void frmKabbalahRuneMain::GenerateReading() {
-    if (!Accepts(runes::ValidateRuneInput(txtName->text().toStdString(),
-                                          SelectedDate(cboDate, cboMonth, cboYear)))) {
+    const Details details = EnteredDetails();
+    const auto outcome = runes::ReadRunes({details.name, details.date});
+    if (const Validation* refusal = RefusalOf(outcome)) {
+        Accepts(*refusal);
         return;
     }
     auto& display = LoadedOrNew<frmKabbalahRuneDisplay>(Host());
-    ShowRuneReading(display, cboMonth->currentIndex(), cboDate->currentIndex());
+    display.ShowRuneReading(*ReadingOf(outcome));
     hide();
     Host().ShowWindow(&display);
 }

@@ -462,12 +462,10 @@ void frmKabbalahTarotDisplay::Load() {
     SSTab1->setCurrentIndex(0);
 }
 
-void frmKabbalahTarotDisplay::ShowTarotReading(const ReadingInput& input,
-                                               const tarot::TarotReading& reading) {
-    input_ = input;
-    reading_ = reading;
-    const tree::SunSign sign = reading.sign->sign;
-    picTreeOfLife->MarkReading(sign);
+void frmKabbalahTarotDisplay::ShowTarotReading(const tarot::TarotReadingValue& value) {
+    shown_ = value;
+    const tarot::TarotReading& reading = shown_.reading;
+    picTreeOfLife->MarkReading(shown_.Sign());
 
     ShowSphere(one, *reading.firstSphere);
     ShowSphere(two, *reading.secondSphere);
@@ -520,7 +518,7 @@ void frmKabbalahTarotDisplay::Back() {
 }
 
 void frmKabbalahTarotDisplay::Print() {
-    OpenReport(new frmKabbalahTarotSave(Host(), *this, input_, reading_));
+    OpenReport(new frmKabbalahTarotSave(Host(), *this, shown_));
 }
 
 }  // namespace sefirune::app

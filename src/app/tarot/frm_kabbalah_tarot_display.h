@@ -7,7 +7,7 @@
 #include "app/common/result_window.h"
 #include "app/common/sphere_fields.h"
 #include "common/reading_input.h"
-#include "tarot/tarot.h"
+#include "tarot/tarot_flow.h"
 
 class QAction;
 class QLabel;
@@ -30,9 +30,9 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     void Load() override;
 
     // Marks the reading on the Tree and fills the three pages: spheres, path, sign, then the
-    // cards with their pictures and meanings. The input goes with the reading to the report.
-    // (The text boxes lay their texts out when they are first shown.)
-    void ShowTarotReading(const ReadingInput& input, const tarot::TarotReading& reading);
+    // cards with their pictures and meanings. The reading is kept, with its input, for the
+    // report. (The text boxes lay their texts out when they are first shown.)
+    void ShowTarotReading(const tarot::TarotReadingValue& value);
 
     // cmdBack and File > "&Back": the input window comes back at the top with its values,
     // this window goes.
@@ -40,7 +40,7 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     // cmdPrint and File > "Print": the report window opens in this window's place.
     void Print();
 
-    const ReadingInput& Input() const { return input_; }
+    const ReadingInput& Input() const { return shown_.input; }
 
     // The fields of one sphere on the first page.
     // A sphere's fields with the card of its page.
@@ -93,8 +93,7 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
 
     void ClearHoveredSphere();
 
-    ReadingInput input_;
-    tarot::TarotReading reading_{};
+    tarot::TarotReadingValue shown_{};
     QWidget* sunSignPage_ = nullptr;
 };
 

@@ -14,7 +14,7 @@
 #include "common/name_filter.h"
 #include "common/saved_reading.h"
 #include "platform/qtcore/text.h"
-#include "tarot/tarot.h"
+#include "tarot/tarot_flow.h"
 
 namespace sefirune::app {
 
@@ -68,19 +68,14 @@ void frmKabbalahTarotMain::Load() {
 }
 
 void frmKabbalahTarotMain::ProceedToTarotReading() {
-    // The name is checked as typed: a name of blanks passes and is captured empty.
-    if (!Accepts(tarot::ValidateTarotInput(txtName->text().toStdString(),
-                                           SelectedDate(cboDate, cboMonth, cboYear)))) {
+    const Details details = EnteredDetails();
+    const auto outcome = tarot::ReadTarot({details.name, details.date});
+    if (const Validation* refusal = RefusalOf(outcome)) {
+        Accepts(*refusal);
         return;
     }
-    const ReadingInput input = CapturedInput();
-    // The sign comes from the lists' positions; every date the check lets through has one.
-    const std::optional<treeoflife::SunSign> sign =
-        treeoflife::SunSignForDate(static_cast<std::int16_t>(cboMonth->currentIndex()),
-                                   static_cast<std::int16_t>(cboDate->currentIndex()));
-    if (!sign) return;
     auto& display = LoadedOrNew<frmKabbalahTarotDisplay>(Host());
-    display.ShowTarotReading(input, tarot::BuildTarotReading(*sign));
+    display.ShowTarotReading(*ReadingOf(outcome));
     hide();
     Host().ShowWindow(&display);
 }

@@ -7,19 +7,17 @@
 namespace sefirune::app {
 
 frmKabbalahTarotSave::frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow,
-                                           const ReadingInput& input,
-                                           const tarot::TarotReading& reading)
+                                           const tarot::TarotReadingValue& value)
     : ReportWindow(host, resultWindow,
                    {kFormName, QLatin1String(TarotReading().windowTitle), "Label8", true}),
-      input_(input),
-      reading_(reading) {}
+      value_(value) {}
 
 report::Report frmKabbalahTarotSave::BuildReport() {
-    return report::BuildTarotReport(input_, reading_);
+    return report::BuildTarotReport(value_.input, value_.reading);
 }
 
 void frmKabbalahTarotSave::Save() {
-    SaveReadingInput(QStringLiteral("Zorvane Free Dazavaru Dizez"), kTarotFileSuffix, input_);
+    SaveReadingInput(QStringLiteral("Zorvane Free Dazavaru Dizez"), kTarotFileSuffix, value_.input);
 }
 
 }  // namespace sefirune::app

@@ -3,8 +3,7 @@
 // from the reading and the input it was made for; Save writes that input as a ".kat" file,
 // from which the input window rebuilds the same reading.
 #include "app/common/report_window.h"
-#include "common/reading_input.h"
-#include "tarot/tarot.h"
+#include "tarot/tarot_flow.h"
 
 namespace sefirune::app {
 
@@ -14,8 +13,8 @@ class frmKabbalahTarotSave final : public ReportWindow {
     static constexpr char kFormName[] = "frmKabbalahTarotSave";
     static constexpr Reading kReading = Reading::Tarot;
 
-    frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow, const ReadingInput& input,
-                         const tarot::TarotReading& reading);
+    frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow,
+                         const tarot::TarotReadingValue& value);
 
     // cmdSave: the save dialog, then the four scrambled lines of the input, whole or not at
     // all.
@@ -25,8 +24,7 @@ class frmKabbalahTarotSave final : public ReportWindow {
     report::Report BuildReport() override;
 
   private:
-    ReadingInput input_;
-    tarot::TarotReading reading_;
+    tarot::TarotReadingValue value_;
 };
 
 }  // namespace sefirune::app

@@ -1,0 +1,19 @@
+#include "numerology/numerology_flow.h"
+
+namespace sefirune::numerology {
+
+ReadingOutcome<NumerologyReadingValue> ReadNumerology(const NumerologyRequest& request) {
+    if (const Validation check =
+            ValidateNumerologyInput(request.firstName, request.lastName, request.date);
+        !check.ok) {
+        return check;
+    }
+    NumerologyReadingValue value;
+    value.input = CaptureNumerologyInput(request.firstName, request.middleName, request.lastName,
+                                         request.date, request.hour);
+    value.result = ComputeNumerology(value.input);
+    value.descriptions = DescribeResult(value.result);
+    return value;
+}
+
+}  // namespace sefirune::numerology

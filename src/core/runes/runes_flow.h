@@ -1,0 +1,25 @@
+#pragma once
+// The rune reading from what its input window was given to what its window and the tool show.
+#include <string>
+
+#include "common/reading_input.h"
+#include "common/reading_outcome.h"
+#include "runes/runes.h"
+
+namespace sefirune::runes {
+
+struct RuneRequest {
+    std::string name;  // the name box's text as it stands
+    DateSelection date;
+};
+
+struct RuneReadingValue {
+    ReadingInput input;
+    const treeoflife::SunSignInfo* sign = nullptr;
+    const RuneStone* stone = nullptr;
+};
+
+// The input window's check first; then the captured input, the date's sign and its stone.
+ReadingOutcome<RuneReadingValue> ReadRunes(const RuneRequest& request);
+
+}  // namespace sefirune::runes
