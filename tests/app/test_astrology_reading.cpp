@@ -43,7 +43,6 @@ Q_DECLARE_METATYPE(SunSign)
 
 namespace {
 
-
 // The panel timers' settling: the longest run is 28 ticks of 30 ms.
 constexpr int kSettleMs = 3000;
 
@@ -270,11 +269,11 @@ class AstrologyReadingTest : public QObject {
             const QString name = ToQString(treeLine.LineName);
             QCOMPARE(diagram->LineColor(name), name == line ? kHighlight : kBase);
         }
-        QCOMPARE(display->sphereOne.lblArchangel->text(), firstAngel);
-        QCOMPARE(display->sphereTwo.lblArchangel->text(), secondAngel);
-        QCOMPARE(display->sphereOne.lblSphereHead->text(),
+        QCOMPARE(display->sphereOne.archangel->text(), firstAngel);
+        QCOMPARE(display->sphereTwo.archangel->text(), secondAngel);
+        QCOMPARE(display->sphereOne.head->text(),
                  ToQString(tree::SephirahByDiagramIndex(first)->SphereName));
-        QCOMPARE(display->sphereTwo.lblSphereSign->text(),
+        QCOMPARE(display->sphereTwo.sphereSign->text(),
                  ToQString(tree::SephirahByDiagramIndex(second)->SphereName));
         QCOMPARE(display->lblPathName->text(), path);
         QCOMPARE(display->lblLiesPathName->text(), path);
@@ -325,20 +324,19 @@ class AstrologyReadingTest : public QObject {
             QCOMPARE(field->text(), QLatin1String(value));
         }
         // Every field is named for a screen reader by its caption.
-        QCOMPARE(display->sphereOne.lblLuckyDay->accessibleName(), QStringLiteral("Lucky Day"));
-        QCOMPARE(display->sphereOne.lblColor->accessibleName(), QStringLiteral("Color "));
-        QVERIFY(display->sphereOne.txtSphereDesc->Text().startsWith(
+        QCOMPARE(display->sphereOne.luckyDay->accessibleName(), QStringLiteral("Lucky Day"));
+        QCOMPARE(display->sphereOne.color->accessibleName(), QStringLiteral("Color "));
+        QVERIFY(display->sphereOne.desc->Text().startsWith(
             QLatin1String("Chokmah occupies the 2nd position")));
-        QCOMPARE(display->sphereOne.txtAngelDesc->Text(),
+        QCOMPARE(display->sphereOne.angelDesc->Text(),
                  ToQString(tree::SephirahByDiagramIndex(1)->AngelDesc));
-        QCOMPARE(display->sphereTwo.txtSphereDesc->Text(),
+        QCOMPARE(display->sphereTwo.desc->Text(),
                  ToQString(tree::SephirahByDiagramIndex(5)->SphereDesc));
         QVERIFY(display->lblPathDecs->text().startsWith(QLatin1String("This is the path of")));
         QCOMPARE(display->lblSunSignDesc->text(),
                  ToQString(tree::SignInfo(SunSign::Aries).SignDesc));
-        for (QPlainTextEdit* box :
-             {display->sphereOne.txtSphereDesc, display->sphereOne.txtAngelDesc,
-              display->sphereTwo.txtSphereDesc, display->sphereTwo.txtAngelDesc})
+        for (QPlainTextEdit* box : {display->sphereOne.desc, display->sphereOne.angelDesc,
+                                    display->sphereTwo.desc, display->sphereTwo.angelDesc})
             QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
         QCOMPARE(ActionTexts(display->MenuActions()[0]->menu()->actions()),
@@ -354,12 +352,12 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 10, "March", 1990);
         QVERIFY(display);
-        QCOMPARE(display->sphereTwo.lblSphereHead->text(), QStringLiteral("Malkhuth"));
+        QCOMPARE(display->sphereTwo.head->text(), QStringLiteral("Malkhuth"));
         for (const char* name : {"lblTwoLuckyDay", "lblTwoColor", "lblTwoWood", "lblTwoMetal"}) {
             QVERIFY2(Field(display, name)->text().isEmpty(), name);
             QVERIFY2(Field(display, (std::string(name) + "Caption").c_str()), name);
         }
-        QCOMPARE(display->sphereTwo.lblKeyword->text(), QStringLiteral("Kingdom, Beginnings"));
+        QCOMPARE(display->sphereTwo.keyword->text(), QStringLiteral("Kingdom, Beginnings"));
     }
 
     void hoverShowsEverySphereAndEndsTheHint() {
@@ -436,7 +434,7 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
         QCOMPARE(display->PanelHeight(Panel::PathPanel), 420);
         QCOMPARE(display->PanelHeight(Panel::SunSignPanel), 420);
-        QVERIFY(display->sphereOne.txtSphereDesc->isVisible());
+        QVERIFY(display->sphereOne.desc->isVisible());
 
         // Panel 2 opened while panel 1 is open: 1 shrinks as 2 grows, and 2 ends where it was.
         display->DownArrow(Panel::PathPanel)->click();
@@ -447,7 +445,7 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(display->PanelHeight(Panel::PathPanel), 7140);
         QCOMPARE(display->PanelTop(Panel::PathPanel), 735);
         QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
-        QVERIFY(!display->sphereOne.txtSphereDesc->isVisible());
+        QVERIFY(!display->sphereOne.desc->isVisible());
 
         // Panel 3 grows while it is below 4500, that is to 4500, and moves nothing; panel 2
         // goes back to 420.
@@ -759,7 +757,7 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(display->isVisible());
         QCOMPARE(display->Input(), saved);
         QVERIFY(display->picTreeOfLife->SignLabel(SunSign::Aries)->isVisible());
-        QCOMPARE(display->sphereOne.lblSphereHead->text(), QStringLiteral("Chokmah"));
+        QCOMPARE(display->sphereOne.head->text(), QStringLiteral("Chokmah"));
         // The menu item opens the same way.
         QCOMPARE(input->mnuOpen->text(),
                  QStringLiteral("Open Previously Saved Kabbalah Information"));

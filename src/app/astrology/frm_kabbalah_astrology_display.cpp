@@ -19,8 +19,8 @@
 #include "app/common/controls.h"
 #include "app/common/description_box.h"
 #include "app/common/geometry.h"
-#include "app/common/sphere_fields.h"
 #include "app/common/tree_of_life_diagram.h"
+#include "app/common/tree_views.h"
 #include "app/pictures/pictures.h"
 #include "platform/qtcore/text.h"
 
@@ -50,6 +50,29 @@ constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kGrowWhileBe
 constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kExpandedHeight = {7140, 7140,
                                                                                        4500};
 
+// A sphere's attributes in three columns, in the order they are read.
+constexpr SphereCell kSphereCells[] = {
+    {tree::SphereAttribute::SphereSign, "Sphere Sign", 0, 0},
+    {tree::SphereAttribute::PositionInTreeOfLife, "Position In Tree Of Life", 0, 1},
+    {tree::SphereAttribute::PlanetaryRuler, "Planetary Ruler", 0, 2},
+    {tree::SphereAttribute::Archangel, "Archangel", 1, 0},
+    {tree::SphereAttribute::LuckyDay, "Lucky Day", 1, 1},
+    {tree::SphereAttribute::Color, "Color ", 1, 2},
+    {tree::SphereAttribute::Wood, "Wood", 2, 0},
+    {tree::SphereAttribute::Keyword, "Keyword", 2, 1},
+    {tree::SphereAttribute::Metal, "Metal", 2, 2},
+};
+
+constexpr tree::PathCaption kPathRows[] = {
+    {tree::PathAttribute::HebrewLetter, "Hebrew Letter"},
+    {tree::PathAttribute::Location, "Location"},
+    {tree::PathAttribute::TarotCorrespondence, "Tarot Correspondence"},
+    {tree::PathAttribute::CorrespondingPlanet, "Corresponding Planet"},
+    {tree::PathAttribute::YetsiraticAttribution, "Yetsiratic Attribution"},
+    {tree::PathAttribute::Color, "Color"},
+    {tree::PathAttribute::Element, "Element"},
+};
+
 // The hover area, in the frame beneath the panels.
 constexpr QRect kSphereNameBox(3480, 1920, 4140, 240);
 constexpr QRect kSphereDescBox(240, 2160, 7335, 2655);
@@ -73,27 +96,13 @@ void Paint(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setAutoFillBackground(true);
 }
 
-QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
+// The panels' captions stand out in their own colour.
+QLabel* PanelCaption(const QString& objectName, const QString& text, QWidget* parent) {
+    return CaptionLabel(objectName, text, parent, kPanelCaption);
 }
 
 QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
-    auto* value = new QLabel(parent);
-    value->setObjectName(objectName);
-    value->setTextFormat(Qt::PlainText);
-    value->setWordWrap(true);
-    value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return value;
-}
-
-QLabel* PanelCaption(const QString& objectName, const QString& text, QWidget* parent) {
-    QLabel* caption = AttributeGrid::CaptionLabel(objectName, text, parent);
-    QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, kPanelCaption);
-    caption->setPalette(palette);
-    return caption;
+    return app::ValueLabel(objectName, parent, ValueWrap::Wrapped);
 }
 
 QFrame* WhiteLine(QWidget* parent) {
@@ -235,68 +244,47 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& hea
     return frame;
 }
 
-frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSphereSection(
-    const char* prefix, QWidget* parent, QVBoxLayout* into) {
+SphereView frmKabbalahAstrologyDisplay::BuildSphereSection(const char* prefix, QWidget* parent,
+                                                           QVBoxLayout* into) {
     const QString one = QLatin1String(prefix);
     const auto name = [&one](const char* field) {
         return QStringLiteral("lbl") + one + QLatin1String(field);
     };
-    SphereSection section{};
-    section.lblSphereHead = ValueLabel(name("SphereHead"), parent);
-    section.lblSphereHead->setFont(Bold(section.lblSphereHead->font()));
-    QPalette headPalette = section.lblSphereHead->palette();
+    SphereView section{};
+    section.head = ValueLabel(name("SphereHead"), parent);
+    section.head->setFont(Bold(section.head->font()));
+    QPalette headPalette = section.head->palette();
     headPalette.setColor(QPalette::WindowText, kSphereNameColor);
-    section.lblSphereHead->setPalette(headPalette);
+    section.head->setPalette(headPalette);
 
-    section.txtSphereDesc =
+    section.desc =
         new DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), 0, parent);
-    section.txtSphereDesc->setFixedWidth(Twips(0, 0, 4815, 0).width());
-    section.txtSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
+    section.desc->setFixedWidth(Twips(0, 0, 4815, 0).width());
+    section.desc->setAccessibleName(QStringLiteral("Sphere description"));
     QLabel* angelCaption =
         PanelCaption(QStringLiteral("lbl") + one + QStringLiteral("AngelCaption"),
                      QStringLiteral("About Your Archangel"), parent);
-    section.txtAngelDesc =
+    section.angelDesc =
         new DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("AngelDesc"), 0, parent);
-    section.txtAngelDesc->setFixedWidth(Twips(0, 0, 2295, 0).width());
-    LabelField(angelCaption, section.txtAngelDesc);
+    section.angelDesc->setFixedWidth(Twips(0, 0, 2295, 0).width());
+    LabelField(angelCaption, section.angelDesc);
 
     auto* texts = new QGridLayout;
     texts->setHorizontalSpacing(8);
     texts->setVerticalSpacing(2);
-    texts->addWidget(section.txtSphereDesc, 0, 0, 2, 1);
+    texts->addWidget(section.desc, 0, 0, 2, 1);
     texts->addWidget(angelCaption, 0, 1);
-    texts->addWidget(section.txtAngelDesc, 1, 1);
+    texts->addWidget(section.angelDesc, 1, 1);
     texts->setRowStretch(1, 1);
 
-    const struct {
-        const char* field;
-        const char* caption;
-        QLabel* SphereSection::*member;
-    } cells[] = {
-        {"SphereSign", "Sphere Sign", &SphereSection::lblSphereSign},
-        {"PositionInTreeOfLife", "Position In Tree Of Life",
-         &SphereSection::lblPositionInTreeOfLife},
-        {"PlanetaryRuler", "Planetary Ruler", &SphereSection::lblPlanetaryRuler},
-        {"Archangel", "Archangel", &SphereSection::lblArchangel},
-        {"LuckyDay", "Lucky Day", &SphereSection::lblLuckyDay},
-        {"Color", "Color ", &SphereSection::lblColor},
-        {"Wood", "Wood", &SphereSection::lblWood},
-        {"Keyword", "Keyword", &SphereSection::lblKeyword},
-        {"Metal", "Metal", &SphereSection::lblMetal},
-    };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(0);
-    for (int i = 0; i < 9; ++i) {
-        QLabel* value = ValueLabel(name(cells[i].field), parent);
-        QLabel* caption = PanelCaption(value->objectName() + QStringLiteral("Caption"),
-                                       QLatin1String(cells[i].caption), parent);
-        LabelField(caption, value);
-        section.*(cells[i].member) = value;
-        const int row = (i / 3) * 2;
-        grid->addWidget(caption, row, i % 3);
-        grid->addWidget(value, row + 1, i % 3);
-        grid->setRowMinimumHeight(row + 1, value->fontMetrics().lineSpacing());
+    AddSphereAttributes(section, grid, kSphereCells, one, parent,
+                        {ValueWrap::Wrapped, kPanelCaption, /*valueFirst=*/true});
+    for (const SphereCell& cell : kSphereCells) {
+        grid->setRowMinimumHeight(2 * cell.row + 1,
+                                  section.Value(cell.attribute)->fontMetrics().lineSpacing());
     }
     // The middle column holds the longest values: every sphere's keywords fit on one line.
     int keywordWidth = 0;
@@ -310,7 +298,7 @@ frmKabbalahAstrologyDisplay::SphereSection frmKabbalahAstrologyDisplay::BuildSph
 
     auto* layout = new QVBoxLayout;
     layout->setSpacing(3);
-    layout->addWidget(section.lblSphereHead);
+    layout->addWidget(section.head);
     layout->addLayout(texts, 1);
     layout->addLayout(grid);
     into->addLayout(layout, 1);
@@ -344,30 +332,17 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
-    const struct {
-        const char* objectName;
-        const char* caption;
-        QLabel** field;
-    } rows[] = {
-        {"lblHebrewLetter", "Hebrew Letter", &lblHebrewLetter},
-        {"lblLocation", "Location", &lblLocation},
-        {"lblTarotCorrespondence", "Tarot Correspondence", &lblTarotCorrespondence},
-        {"lblCorrespondingPlanet", "Corresponding Planet", &lblCorrespondingPlanet},
-        {"lblYetsiraticAttribution", "Yetsiratic Attribution", &lblYetsiraticAttribution},
-        {"lblColor", "Color", &lblColor},
-        {"lblElement", "Element", &lblElement},
-    };
     int row = 0;
-    for (const auto& r : rows) {
-        QLabel* value = ValueLabel(QLatin1String(r.objectName), body);
-        QLabel* caption = PanelCaption(value->objectName() + QStringLiteral("Caption"),
-                                       QLatin1String(r.caption), body);
-        LabelField(caption, value);
-        *r.field = value;
-        grid->addWidget(caption, row, 0);
+    AddPathAttributes(*this, kPathRows, [&](const QString& objectName, const QString& caption) {
+        QLabel* value = ValueLabel(objectName, body);
+        QLabel* captionLabel =
+            PanelCaption(value->objectName() + QStringLiteral("Caption"), caption, body);
+        LabelField(captionLabel, value);
+        grid->addWidget(captionLabel, row, 0);
         grid->addWidget(value, row, 1);
         ++row;
-    }
+        return value;
+    });
 
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(10, 8, 10, 8);
@@ -418,30 +393,13 @@ void frmKabbalahAstrologyDisplay::ShowAstrologyReading(
     const astrology::AstrologyReading& reading = value.reading;
     picTreeOfLife->MarkReading(value.Sign());
 
-    const auto fillSphere = [](const SphereSection& section, const tree::Sephirah& sphere) {
-        ShowSphere({section.lblSphereHead, section.txtSphereDesc, section.txtAngelDesc,
-                    section.lblSphereSign, section.lblPositionInTreeOfLife,
-                    section.lblPlanetaryRuler, section.lblArchangel, section.lblLuckyDay,
-                    section.lblColor, section.lblWood, section.lblKeyword, section.lblMetal},
-                   sphere);
-    };
-    fillSphere(sphereOne, *reading.firstSphere);
-    fillSphere(sphereTwo, *reading.secondSphere);
+    ShowSphere(sphereOne, *reading.firstSphere);
+    ShowSphere(sphereTwo, *reading.secondSphere);
 
     const tree::TreePath& path = *reading.path;
-    AttributeGrid::SetValue(lblPathName, path.PathName);
+    ShowPath(*this, path);
     AttributeGrid::SetValue(lblPathDecs, path.PathDesc);
-    AttributeGrid::SetValue(lblHebrewLetter, path.HebrewLetter);
-    AttributeGrid::SetValue(lblLocation, path.Location);
-    AttributeGrid::SetValue(lblTarotCorrespondence, path.TarotCorrespondence);
-    AttributeGrid::SetValue(lblCorrespondingPlanet, path.CorrespondingPlanet);
-    AttributeGrid::SetValue(lblYetsiraticAttribution, path.YetsiraticAttribution);
-    AttributeGrid::SetValue(lblColor, path.PathColor);
-    AttributeGrid::SetValue(lblElement, path.Element);
-
-    AttributeGrid::SetValue(lblSunSignDesc, reading.sign->SignDesc);
-    AttributeGrid::SetValue(lblSunSignName, reading.sign->SignName);
-    AttributeGrid::SetValue(lblLiesPathName, path.PathName);
+    ShowSunSign(lblSunSignName, lblSunSignDesc, lblLiesPathName, *reading.sign, path);
 }
 
 void frmKabbalahAstrologyDisplay::ExpandPanel(Panel panel) {

@@ -10,6 +10,7 @@
 #include "app/common/description_box.h"
 #include "app/common/geometry.h"
 #include "app/common/result_window.h"
+#include "app/common/tree_views.h"
 #include "astrology/astrology_flow.h"
 #include "common/reading_input.h"
 
@@ -25,7 +26,8 @@ namespace sefirune::app {
 
 class TreeOfLifeDiagram;
 
-class frmKabbalahAstrologyDisplay final : public ResultWindow {
+// The path's fields (lblPathName, lblHebrewLetter, ...) are the window's own members.
+class frmKabbalahAstrologyDisplay final : public ResultWindow, public PathView {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahAstrologyDisplay";
@@ -73,33 +75,12 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     QGroupBox* fraDetailedReading;
     TreeOfLifeDiagram* picTreeOfLife;
 
-    // The two sections of the sphere panel, named lblOne... and lblTwo...
-    struct SphereSection {
-        QLabel* lblSphereHead;
-        DescriptionBox* txtSphereDesc;
-        DescriptionBox* txtAngelDesc;
-        QLabel* lblSphereSign;
-        QLabel* lblPositionInTreeOfLife;
-        QLabel* lblPlanetaryRuler;
-        QLabel* lblArchangel;
-        QLabel* lblLuckyDay;
-        QLabel* lblColor;
-        QLabel* lblWood;
-        QLabel* lblKeyword;
-        QLabel* lblMetal;
-    };
-    SphereSection sphereOne;
-    SphereSection sphereTwo;
+    // The two sections of the sphere panel: lblOneSphereHead, txtOneSphereDesc, ...
+    // lblOneMetal, and the same with "Two".
+    SphereView sphereOne;
+    SphereView sphereTwo;
 
-    QLabel* lblPathName;
     QLabel* lblPathDecs;
-    QLabel* lblHebrewLetter;
-    QLabel* lblLocation;
-    QLabel* lblTarotCorrespondence;
-    QLabel* lblCorrespondingPlanet;
-    QLabel* lblYetsiraticAttribution;
-    QLabel* lblColor;
-    QLabel* lblElement;
 
     QLabel* lblSunSignName;
     QLabel* lblSunSignDesc;
@@ -132,7 +113,7 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     QWidget* BuildSpherePanelBody();
     QWidget* BuildPathPanelBody();
     QWidget* BuildSunSignPanelBody();
-    SphereSection BuildSphereSection(const char* prefix, QWidget* parent, QVBoxLayout* into);
+    SphereView BuildSphereSection(const char* prefix, QWidget* parent, QVBoxLayout* into);
 
     // One tick of a panel's grow or shrink timer.
     void GrowTick(Panel panel);

@@ -25,8 +25,12 @@ QLabel* AttributeGrid::CaptionLabel(const QString& objectName, const QString& te
 }
 
 QLabel* AttributeGrid::AddRow(const char* objectName, const QString& caption, QWidget* parent) {
+    return AddRow(QLatin1String(objectName), caption, parent);
+}
+
+QLabel* AttributeGrid::AddRow(const QString& objectName, const QString& caption, QWidget* parent) {
     auto* value = new QLabel(parent);
-    value->setObjectName(QLatin1String(objectName));
+    value->setObjectName(objectName);
     value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QLabel* label = CaptionLabel(value->objectName() + QStringLiteral("Caption"), caption, parent);

@@ -21,6 +21,7 @@ class AttributeGrid final : public QGridLayout {
     // Adds a row (caption left, value right) and returns its value label, named objectName;
     // the caption is named objectName + "Caption".
     QLabel* AddRow(const char* objectName, const QString& caption, QWidget* parent);
+    QLabel* AddRow(const QString& objectName, const QString& caption, QWidget* parent);
     // Sets a value label's text and what a screen reader says of it.
     static void SetValue(QLabel* value, std::string_view text);
     static void SetValue(QLabel* value, const QString& text);

@@ -22,6 +22,7 @@
 #include "app/common/controls.h"
 #include "app/common/description_box.h"
 #include "app/common/tree_of_life_diagram.h"
+#include "app/common/tree_views.h"
 #include "app/pictures/pictures.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "app/tarot/frm_kabbalah_tarot_save.h"
@@ -43,22 +44,32 @@ constexpr int kAttributeColumnWidths[] = {105, 160, 110};
 // The hovered sphere's name stands out from the texts around it.
 const QColor kSphereNameColor(128, 0, 128);
 
-QFont Bold(QFont font, qreal scale = 1.0) {
-    font.setBold(true);
-    if (scale != 1.0) font.setPointSizeF(font.pointSizeF() * scale);
-    return font;
+// The window's value labels stay on one line, to keep its first paint fast.
+QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
+    return app::ValueLabel(objectName, parent, ValueWrap::OneLine);
 }
 
-// A value label in plain text, neither wrapped nor selectable: such labels measure their text
-// as a document at every size question, which the window's first paint would pay for dozens
-// of times over.
-QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
+// A sphere's attributes, caption over value; the keyword, the longest, has two columns.
+constexpr SphereCell kSphereCells[] = {
+    {tree::SphereAttribute::SphereSign, "Sphere Sign", 0, 0},
+    {tree::SphereAttribute::PositionInTreeOfLife, "Position In Tree Of Life", 0, 1},
+    {tree::SphereAttribute::Color, "Color ", 0, 2},
+    {tree::SphereAttribute::Archangel, "Archangel", 1, 0},
+    {tree::SphereAttribute::LuckyDay, "Lucky Day", 1, 1},
+    {tree::SphereAttribute::Wood, "Wood", 2, 0},
+    {tree::SphereAttribute::Metal, "Metal", 2, 1},
+    {tree::SphereAttribute::PlanetaryRuler, "Planetary Ruler", 3, 0},
+    {tree::SphereAttribute::Keyword, "Keyword", 3, 1, 2},
+};
+
+constexpr tree::PathCaption kPathRows[] = {
+    {tree::PathAttribute::HebrewLetter, "Hebrew Letter"},
+    {tree::PathAttribute::Location, "Location"},
+    {tree::PathAttribute::YetsiraticAttribution, "Yetsiratic Attribution"},
+    {tree::PathAttribute::CorrespondingPlanet, "Corresponding Planet"},
+    {tree::PathAttribute::Color, "Color"},
+    {tree::PathAttribute::Element, "Element"},
+};
 
 // A label for a long text: it wraps the text in a box of a fixed size instead of measuring
 // the text whenever a layout asks for its size, which would cost the window's first paint
@@ -93,18 +104,6 @@ QLabel* CardPicture(const QString& objectName, QWidget* parent) {
     picture->setFixedSize(kCardSize);
     picture->setAlignment(Qt::AlignCenter);
     return picture;
-}
-
-// A caption over its value, in a cell of the grid.
-QLabel* Attribute(QGridLayout* grid, int row, int column, int columnSpan, const QString& objectName,
-                  const QString& caption, QWidget* parent) {
-    QLabel* label =
-        AttributeGrid::CaptionLabel(objectName + QStringLiteral("Caption"), caption, parent);
-    QLabel* value = ValueLabel(objectName, parent);
-    LabelField(label, value);
-    grid->addWidget(label, 2 * row, column, 1, columnSpan);
-    grid->addWidget(value, 2 * row + 1, column, 1, columnSpan);
-    return value;
 }
 
 // A caption above the box it names.
@@ -331,21 +330,8 @@ frmKabbalahTarotDisplay::SpherePage frmKabbalahTarotDisplay::SphereBlock(const Q
     auto* attributes = new QGridLayout;
     attributes->setHorizontalSpacing(12);
     attributes->setVerticalSpacing(1);
-    f.sphereSign = Attribute(attributes, 0, 0, 1, name("lbl", "SphereSign"),
-                             QStringLiteral("Sphere Sign"), page);
-    f.position = Attribute(attributes, 0, 1, 1, name("lbl", "PositionInTreeOfLife"),
-                           QStringLiteral("Position In Tree Of Life"), page);
-    f.color = Attribute(attributes, 0, 2, 1, name("lbl", "Color"), QStringLiteral("Color "), page);
-    f.archangel =
-        Attribute(attributes, 1, 0, 1, name("lbl", "Archangel"), QStringLiteral("Archangel"), page);
-    f.luckyDay =
-        Attribute(attributes, 1, 1, 1, name("lbl", "LuckyDay"), QStringLiteral("Lucky Day"), page);
-    f.wood = Attribute(attributes, 2, 0, 1, name("lbl", "Wood"), QStringLiteral("Wood"), page);
-    f.metal = Attribute(attributes, 2, 1, 1, name("lbl", "Metal"), QStringLiteral("Metal"), page);
-    f.planetaryRuler = Attribute(attributes, 3, 0, 1, name("lbl", "PlanetaryRuler"),
-                                 QStringLiteral("Planetary Ruler"), page);
-    f.keyword =
-        Attribute(attributes, 3, 1, 2, name("lbl", "Keyword"), QStringLiteral("Keyword"), page);
+    AddSphereAttributes(f, attributes, kSphereCells, which, page,
+                        {ValueWrap::OneLine, std::nullopt, /*valueFirst=*/false});
     for (int column = 0; column < 3; ++column) {
         attributes->setColumnStretch(column, 1);
         attributes->setColumnMinimumWidth(column, kAttributeColumnWidths[column]);
@@ -376,19 +362,12 @@ void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
     txtPathDecs->setAccessibleName(QStringLiteral("Path description"));
 
     auto* attributes = new AttributeGrid;
-    lblHebrewLetter = attributes->AddRow("lblHebrewLetter", QStringLiteral("Hebrew Letter"), page);
-    lblLocation = attributes->AddRow("lblLocation", QStringLiteral("Location"), page);
-    lblYetsiraticAttribution = attributes->AddRow("lblYetsiraticAttribution",
-                                                  QStringLiteral("Yetsiratic Attribution"), page);
-    lblCorrespondingPlanet =
-        attributes->AddRow("lblCorrespondingPlanet", QStringLiteral("Corresponding Planet"), page);
-    lblColor = attributes->AddRow("lblColor", QStringLiteral("Color"), page);
-    lblElement = attributes->AddRow("lblElement", QStringLiteral("Element"), page);
-    for (QLabel* value : {lblHebrewLetter, lblLocation, lblYetsiraticAttribution,
-                          lblCorrespondingPlanet, lblColor, lblElement}) {
+    AddPathAttributes(*this, kPathRows, [&](const QString& objectName, const QString& caption) {
+        QLabel* value = attributes->AddRow(objectName, caption, page);
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::NoTextInteraction);  // plain, as the other values
-    }
+        return value;
+    });
     attributes->setRowStretch(attributes->rowCount(), 1);
 
     lblPathsCardName = ValueLabel(QStringLiteral("lblPathsCardName"), page);
@@ -471,18 +450,9 @@ void frmKabbalahTarotDisplay::ShowTarotReading(const tarot::TarotReadingValue& v
     ShowSphere(two, *reading.secondSphere);
 
     const tree::TreePath& path = *reading.path;
-    AttributeGrid::SetValue(lblPathName, path.PathName);
+    ShowPath(*this, path);
     txtPathDecs->SetText(path.PathDesc);
-    AttributeGrid::SetValue(lblHebrewLetter, path.HebrewLetter);
-    AttributeGrid::SetValue(lblLocation, path.Location);
-    AttributeGrid::SetValue(lblCorrespondingPlanet, path.CorrespondingPlanet);
-    AttributeGrid::SetValue(lblYetsiraticAttribution, path.YetsiraticAttribution);
-    AttributeGrid::SetValue(lblColor, path.PathColor);
-    AttributeGrid::SetValue(lblElement, path.Element);
-
-    AttributeGrid::SetValue(lblSunSignDesc, reading.sign->SignDesc);
-    AttributeGrid::SetValue(lblSunSignName, reading.sign->SignName);
-    AttributeGrid::SetValue(lblLiesPathName, path.PathName);
+    ShowSunSign(lblSunSignName, lblSunSignDesc, lblLiesPathName, *reading.sign, path);
 
     ShowCard(lblPathsCardName, picPathsCard, txtAboutYourPathsCards, *reading.pathCard,
              PictureList::PathsCard, reading.pathCard->Meaning);

@@ -5,7 +5,7 @@
 // and the sun sign with the description of the sphere under the mouse.
 #include "app/common/description_box.h"
 #include "app/common/result_window.h"
-#include "app/common/sphere_fields.h"
+#include "app/common/tree_views.h"
 #include "common/reading_input.h"
 #include "tarot/tarot_flow.h"
 
@@ -18,7 +18,9 @@ namespace sefirune::app {
 
 class TreeOfLifeDiagram;
 
-class frmKabbalahTarotDisplay final : public ResultWindow {
+// The path's fields (lblPathName, lblHebrewLetter, ...) are the window's own members; the
+// page leaves the path's tarot correspondence out, its card standing beside the attributes.
+class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahTarotDisplay";
@@ -42,9 +44,8 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
 
     const ReadingInput& Input() const { return shown_.input; }
 
-    // The fields of one sphere on the first page.
     // A sphere's fields with the card of its page.
-    struct SpherePage : SphereFields {
+    struct SpherePage : SphereView {
         QLabel* cardName;
         QLabel* cardPicture;
         DescriptionBox* cardDesc;
@@ -57,14 +58,7 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     SpherePage one;
     SpherePage two;
     // Page 2.
-    QLabel* lblPathName;
     DescriptionBox* txtPathDecs;
-    QLabel* lblHebrewLetter;
-    QLabel* lblLocation;
-    QLabel* lblYetsiraticAttribution;
-    QLabel* lblCorrespondingPlanet;
-    QLabel* lblColor;
-    QLabel* lblElement;
     QLabel* lblPathsCardName;
     QLabel* picPathsCard;
     DescriptionBox* txtAboutYourPathsCards;
