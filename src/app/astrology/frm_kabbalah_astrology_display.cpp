@@ -105,6 +105,11 @@ QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
     return app::ValueLabel(objectName, parent, ValueWrap::Wrapped);
 }
 
+// The name over each panel's texts.
+QLabel* NameHeading(const QString& objectName, QWidget* parent) {
+    return HeadingLabel(objectName, parent, ValueWrap::Wrapped, 1.0, kSphereNameColor);
+}
+
 QFrame* WhiteLine(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::NoFrame);
@@ -251,11 +256,7 @@ SphereView frmKabbalahAstrologyDisplay::BuildSphereSection(const char* prefix, Q
         return QStringLiteral("lbl") + one + QLatin1String(field);
     };
     SphereView section{};
-    section.head = ValueLabel(name("SphereHead"), parent);
-    section.head->setFont(Bold(section.head->font()));
-    QPalette headPalette = section.head->palette();
-    headPalette.setColor(QPalette::WindowText, kSphereNameColor);
-    section.head->setPalette(headPalette);
+    section.head = NameHeading(name("SphereHead"), parent);
 
     section.desc =
         new DescriptionBox(QStringLiteral("txt") + one + QStringLiteral("SphereDesc"), 0, parent);
@@ -320,11 +321,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildSpherePanelBody() {
 QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("fraPanel2Body"));
-    lblPathName = ValueLabel(QStringLiteral("lblPathName"), body);
-    lblPathName->setFont(Bold(lblPathName->font()));
-    QPalette namePalette = lblPathName->palette();
-    namePalette.setColor(QPalette::WindowText, kSphereNameColor);
-    lblPathName->setPalette(namePalette);
+    lblPathName = NameHeading(QStringLiteral("lblPathName"), body);
     lblPathDecs = ValueLabel(QStringLiteral("lblPathDecs"), body);
     lblPathDecs->setAccessibleName(QStringLiteral("Path Description"));
 
@@ -358,11 +355,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
 QWidget* frmKabbalahAstrologyDisplay::BuildSunSignPanelBody() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("fraPanel3Body"));
-    lblSunSignName = ValueLabel(QStringLiteral("lblSunSignName"), body);
-    lblSunSignName->setFont(Bold(lblSunSignName->font()));
-    QPalette namePalette = lblSunSignName->palette();
-    namePalette.setColor(QPalette::WindowText, kSphereNameColor);
-    lblSunSignName->setPalette(namePalette);
+    lblSunSignName = NameHeading(QStringLiteral("lblSunSignName"), body);
     lblSunSignDesc = ValueLabel(QStringLiteral("lblSunSignDesc"), body);
     lblSunSignDesc->setAccessibleName(ToQString(astrology::kSunSignHeading));
     lblSunSignDesc->setContentsMargins(6, 4, 6, 4);

@@ -46,12 +46,22 @@ QFont Bold(QFont font, qreal scale) {
 QLabel* CaptionLabel(const QString& objectName, const QString& text, QWidget* parent,
                      const std::optional<QColor>& color) {
     QLabel* caption = AttributeGrid::CaptionLabel(objectName, text, parent);
-    if (color) {
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, *color);
-        caption->setPalette(palette);
-    }
+    if (color) SetTextColor(caption, *color);
     return caption;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QLabel* HeadingLabel(const QString& objectName, QWidget* parent, ValueWrap wrap, qreal scale,
+                     const std::optional<QColor>& color) {
+    QLabel* heading = ValueLabel(objectName, parent, wrap);
+    heading->setFont(Bold(heading->font(), scale));
+    if (color) SetTextColor(heading, *color);
+    return heading;
 }
 
 QLabel* ValueLabel(const QString& objectName, QWidget* parent, ValueWrap wrap) {

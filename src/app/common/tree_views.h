@@ -36,6 +36,13 @@ enum class ValueWrap {
 // A value label in plain text, at the top left of its cell.
 QLabel* ValueLabel(const QString& objectName, QWidget* parent, ValueWrap wrap);
 
+// The name over a view: a value label in bold, its font scaled, in its own colour if given.
+QLabel* HeadingLabel(const QString& objectName, QWidget* parent, ValueWrap wrap, qreal scale = 1.0,
+                     const std::optional<QColor>& color = std::nullopt);
+
+// Sets the colour a widget writes its text in.
+void SetTextColor(QWidget* widget, const QColor& color);
+
 struct SphereView {
     QLabel* head;
     DescriptionBox* desc;

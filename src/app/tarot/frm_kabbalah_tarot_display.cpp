@@ -92,10 +92,9 @@ class ParagraphLabel final : public QLabel {
     static constexpr int kWidth = 200;  // the layout widens it to the page
 };
 
-QLabel* Heading(const QString& objectName, QWidget* parent, qreal scale = 1.15) {
-    QLabel* label = ValueLabel(objectName, parent);
-    label->setFont(Bold(label->font(), scale));
-    return label;
+QLabel* Heading(const QString& objectName, QWidget* parent, qreal scale = 1.15,
+                const std::optional<QColor>& color = std::nullopt) {
+    return HeadingLabel(objectName, parent, ValueWrap::OneLine, scale, color);
 }
 
 QLabel* CardPicture(const QString& objectName, QWidget* parent) {
@@ -399,10 +398,7 @@ void frmKabbalahTarotDisplay::FillSunSignPage(QWidget* page) {
         QStringLiteral("Move Your Mouse Over The Sephiroths To Know More About Sephiroths"), page);
     lblMoveMouse->setWordWrap(true);
 
-    lblSphereName = Heading(QStringLiteral("lblSphereName"), page, 1.1);
-    QPalette namePalette = lblSphereName->palette();
-    namePalette.setColor(QPalette::WindowText, kSphereNameColor);
-    lblSphereName->setPalette(namePalette);
+    lblSphereName = Heading(QStringLiteral("lblSphereName"), page, 1.1, kSphereNameColor);
     lblSphereName->setAccessibleName(QStringLiteral("Sphere under the mouse"));
     // Room for the longest description, so the page does not jump as the mouse moves.
     lblSphereDesc = new ParagraphLabel(QStringLiteral("lblSphereDesc"), 10, page);
