@@ -63,25 +63,33 @@ constexpr std::array<Box, tree::kSignCount> kCardLabelBoxes = {{
 
 // The column of path labels: each label's top left and its connector, which starts on the
 // path's line and ends just before the label.
+// The caption is the path's own label (TreePath::PathLabel) of the row's sign.
 struct PathLabelPlace {
+    SunSign sign;
     tree::Point label;
     tree::Point connectorFrom;
     tree::Point connectorTo;
 };
 constexpr std::array<PathLabelPlace, tree::kSignCount> kPathLabelPlaces = {{
-    {{4160, 1680}, {2880, 1800}, {4080, 1800}},  // Aries: Hé
-    {{4160, 2400}, {3240, 2520}, {4080, 2520}},  // Taurus: Vau
-    {{2880, 360}, {1080, 2040}, {2760, 600}},    // Gemini: Zain, alone at the top
-    {{4160, 2160}, {600, 2280}, {4080, 2280}},   // Cancer: Cheth
-    {{4160, 3720}, {1560, 2760}, {4080, 3840}},  // Leo: Teth
-    {{4155, 3240}, {2400, 3360}, {4080, 3360}},  // Virgo: Yod
-    {{4155, 3480}, {1680, 3600}, {4080, 3600}},  // Libra: Lamed
-    {{4160, 4440}, {2640, 4560}, {4080, 4560}},  // Scorpio: Nun
-    {{4160, 5160}, {1920, 5280}, {4080, 5280}},  // Sagittarius: Samekh
-    {{4160, 4080}, {1560, 4200}, {4080, 4200}},  // Capricorn: Ayin
-    {{4160, 5400}, {2280, 5520}, {4080, 5520}},  // Aquarius: Tzaddi
-    {{4160, 6000}, {2520, 6120}, {4080, 6120}},  // Pisces: Qoph
+    {SunSign::Aries, {4160, 1680}, {2880, 1800}, {4080, 1800}},        // Hé
+    {SunSign::Taurus, {4160, 2400}, {3240, 2520}, {4080, 2520}},       // Vau
+    {SunSign::Gemini, {2880, 360}, {1080, 2040}, {2760, 600}},         // Zain, alone at the top
+    {SunSign::Cancer, {4160, 2160}, {600, 2280}, {4080, 2280}},        // Cheth
+    {SunSign::Leo, {4160, 3720}, {1560, 2760}, {4080, 3840}},          // Teth
+    {SunSign::Virgo, {4155, 3240}, {2400, 3360}, {4080, 3360}},        // Yod
+    {SunSign::Libra, {4155, 3480}, {1680, 3600}, {4080, 3600}},        // Lamed
+    {SunSign::Scorpio, {4160, 4440}, {2640, 4560}, {4080, 4560}},      // Nun
+    {SunSign::Sagittarius, {4160, 5160}, {1920, 5280}, {4080, 5280}},  // Samekh
+    {SunSign::Capricorn, {4160, 4080}, {1560, 4200}, {4080, 4200}},    // Ayin
+    {SunSign::Aquarius, {4160, 5400}, {2280, 5520}, {4080, 5520}},     // Tzaddi
+    {SunSign::Pisces, {4160, 6000}, {2520, 6120}, {4080, 6120}},       // Qoph
 }};
+constexpr bool PlacesInSignOrder() {
+    for (std::size_t i = 0; i < kPathLabelPlaces.size(); ++i)
+        if (static_cast<std::size_t>(kPathLabelPlaces[i].sign) != i) return false;
+    return true;
+}
+static_assert(PlacesInSignOrder(), "a path label would stand at another path's place");
 // The tarot window's column stands further left: labels at 3720, connectors ending at 3600.
 // "Path of Zain" keeps its place at the top.
 constexpr int kTarotPathLabelLeft = 3720;

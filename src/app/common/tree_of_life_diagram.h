@@ -27,8 +27,8 @@ class TreeOfLifeDiagram final : public QWidget {
     Q_OBJECT
 
   public:
-    // The astrology window shows the signs' names on the paths and its path-label column at
-    // 4160; the tarot window shows the paths' card names and its column at 3720.
+    // The astrology window shows the signs' names on the paths and its column of path labels
+    // on the right; the tarot window shows the paths' card names and its column further left.
     enum class Variant { Astrology, Tarot };
 
     // The diagram's name, which the frame around it shows too.
