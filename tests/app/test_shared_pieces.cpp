@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -18,6 +19,7 @@
 #include "app/common/geometry.h"
 #include "app/common/link_label.h"
 #include "app/common/name_box.h"
+#include "app/common/tree_views.h"
 #include "app/common/web_links.h"
 #include "common/scramble.h"
 #include "platform/fake/fake_platform.h"
@@ -30,6 +32,7 @@ using sefirune::platform::MessageIcon;
 namespace app = sefirune::app;
 
 Q_DECLARE_METATYPE(WebPage)
+Q_DECLARE_METATYPE(sefirune::app::ValueWrap)
 
 namespace {
 
@@ -554,6 +557,83 @@ class SharedPiecesTest : public QObject {
         app::LabelField(&caption, &field);
         QCOMPARE(caption.buddy(), &field);
         QCOMPARE(field.accessibleName(), QStringLiteral("Year"));
+    }
+
+    // Astrology's values wrap and can be selected; tarot's stay on one line and cannot, which
+    // spares its first paint the measuring of every value as a document.
+    void valueLabelsWrapAndSelectOnlyWhenAsked_data() {
+        QTest::addColumn<app::ValueWrap>("wrap");
+        QTest::addColumn<bool>("wraps");
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("wrapped") << app::ValueWrap::Wrapped << true << true;
+        QTest::newRow("one line") << app::ValueWrap::OneLine << false << false;
+    }
+
+    void valueLabelsWrapAndSelectOnlyWhenAsked() {
+        QFETCH(app::ValueWrap, wrap);
+        QFETCH(bool, wraps);
+        QFETCH(bool, selectable);
+        QWidget parent;
+        QLabel* value = app::ValueLabel(QStringLiteral("lblValue"), &parent, wrap);
+        QCOMPARE(value->objectName(), QStringLiteral("lblValue"));
+        QCOMPARE(value->textFormat(), Qt::PlainText);
+        QCOMPARE(value->wordWrap(), wraps);
+        QCOMPARE(value->textInteractionFlags().testFlag(Qt::TextSelectableByMouse), selectable);
+        QCOMPARE(value->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    // A sphere's cells: each caption over its value in the window's place, named after the
+    // sphere and the attribute, made in the window's order (which screen readers follow).
+    void sphereAttributesStandCaptionOverValueInTheWindowsOrder_data() {
+        QTest::addColumn<bool>("valueFirst");
+        QTest::newRow("value first") << true;
+        QTest::newRow("caption first") << false;
+    }
+
+    void sphereAttributesStandCaptionOverValueInTheWindowsOrder() {
+        QFETCH(bool, valueFirst);
+        using A = sefirune::treeoflife::SphereAttribute;
+        static constexpr app::SphereCell kCells[] = {
+            {A::Color, "Color ", 0, 2},
+            {A::Keyword, "Keyword", 3, 1, 2},
+        };
+        QWidget parent;
+        auto* grid = new QGridLayout(&parent);
+        app::SphereView view{};
+        app::AddSphereAttributes(view, grid, kCells, QStringLiteral("Two"), &parent,
+                                 {app::ValueWrap::OneLine, std::nullopt, valueFirst});
+
+        const struct {
+            QLabel* value;
+            const char* name;
+            const char* caption;
+            int row, column, span;
+        } expected[] = {
+            {view.color, "lblTwoColor", "Color ", 1, 2, 1},
+            {view.keyword, "lblTwoKeyword", "Keyword", 7, 1, 2},
+        };
+        for (const auto& cell : expected) {
+            QVERIFY2(cell.value, cell.name);
+            QCOMPARE(cell.value->objectName(), QLatin1String(cell.name));
+            auto* caption =
+                parent.findChild<QLabel*>(QLatin1String(cell.name) + QStringLiteral("Caption"));
+            QVERIFY2(caption, cell.name);
+            QCOMPARE(caption->text(), QLatin1String(cell.caption));
+            QCOMPARE(cell.value->accessibleName(), QLatin1String(cell.caption));
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(cell.value), &row, &column, &rowSpan, &columnSpan);
+            QCOMPARE(row, cell.row);
+            QCOMPARE(column, cell.column);
+            QCOMPARE(columnSpan, cell.span);
+            grid->getItemPosition(grid->indexOf(caption), &row, &column, &rowSpan, &columnSpan);
+            QCOMPARE(row, cell.row - 1);
+            QCOMPARE(column, cell.column);
+            QCOMPARE(columnSpan, cell.span);
+            const QObjectList& made = parent.children();
+            QCOMPARE(made.indexOf(cell.value) < made.indexOf(caption), valueFirst);
+        }
+        // The attributes the window left out have no label.
+        QCOMPARE(view.metal, nullptr);
     }
 };
 

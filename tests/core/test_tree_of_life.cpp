@@ -6,8 +6,11 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "astrology/astrology.h"
+#include "treeoflife/tree_attributes.h"
 #include "treeoflife/tree_of_life.h"
 
 namespace {
@@ -196,6 +199,29 @@ TEST_P(SphereTable, AttributesEmptyValuesIncluded) {
     }
 }
 
+// The windows and the reports read every attribute through the attribute table: each id
+// gives the sphere's value of that attribute, empty ones included.
+TEST_P(SphereTable, AttributeTableGivesEachAttributesValue) {
+    const auto& row = GetParam();
+    const auto* s = tol::SephirahByName(row.name);
+    ASSERT_NE(s, nullptr) << row.name;
+    using A = tol::SphereAttribute;
+    const std::pair<A, std::string_view> expected[] = {
+        {A::SphereSign, row.name},
+        {A::PositionInTreeOfLife, row.position},
+        {A::PlanetaryRuler, row.ruler},
+        {A::Archangel, row.archangel},
+        {A::LuckyDay, row.luckyDay},
+        {A::Color, row.color},
+        {A::Wood, row.wood},
+        {A::Keyword, row.keyword},
+        {A::Metal, row.metal},
+    };
+    static_assert(std::size(expected) == tol::kSphereAttributeCount);
+    for (const auto& [attribute, value] : expected)
+        EXPECT_EQ(tol::Value(*s, attribute), value) << tol::AttributeName(attribute);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, SphereTable, testing::ValuesIn(kSphereRows),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
@@ -290,6 +316,24 @@ TEST_P(PathTable, Attributes) {
     EXPECT_EQ(p.YetsiraticAttribution, row.yetsiratic);
     EXPECT_EQ(p.PathColor, row.color);
     EXPECT_EQ(p.Element, row.element);
+}
+
+TEST_P(PathTable, AttributeTableGivesEachAttributesValue) {
+    const auto& row = GetParam();
+    const auto& p = tol::PathFor(row.sign);
+    using A = tol::PathAttribute;
+    const std::pair<A, std::string_view> expected[] = {
+        {A::HebrewLetter, row.hebrew},
+        {A::Location, row.location},
+        {A::TarotCorrespondence, row.tarot},
+        {A::CorrespondingPlanet, row.planet},
+        {A::YetsiraticAttribution, row.yetsiratic},
+        {A::Color, row.color},
+        {A::Element, row.element},
+    };
+    static_assert(std::size(expected) == tol::kPathAttributeCount);
+    for (const auto& [attribute, value] : expected)
+        EXPECT_EQ(tol::Value(p, attribute), value) << tol::AttributeName(attribute);
 }
 
 // The first sphere is the upper one, and the path's line joins exactly its two spheres.
