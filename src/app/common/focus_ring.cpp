@@ -29,7 +29,7 @@ class FocusRingOverlay final : public QWidget {
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
         field->installEventFilter(this);
-        setVisible(false);
+        Follow();
     }
 
   protected:
@@ -65,6 +65,26 @@ class FocusRingOverlay final : public QWidget {
     }
 
     QAbstractScrollArea* field_;
+};
+
+// Makes a field's ring the first time the field takes the focus: most boxes of a window never
+// do, and a window is made faster without a ring for each of them.
+class FocusRingMaker final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* field = static_cast<QAbstractScrollArea*>(watched);
+            field->removeEventFilter(this);
+            if (!field->findChild<QWidget*>(QLatin1String(kOverlayName),
+                                            Qt::FindDirectChildrenOnly)) {
+                new FocusRingOverlay(field);
+            }
+        }
+        return false;
+    }
 };
 
 }  // namespace
@@ -137,10 +157,9 @@ void FocusRingStyle::polish(QWidget* widget) {
     auto* field = qobject_cast<QAbstractScrollArea*>(widget);
     // A field may be polished while it is still being made, before it says whether it takes
     // the focus; the ring shows only when it has the focus anyway.
-    if (!field || qobject_cast<QMdiArea*>(field) ||
-        field->findChild<QWidget*>(QLatin1String(kOverlayName), Qt::FindDirectChildrenOnly))
-        return;
-    new FocusRingOverlay(field);
+    if (!field || qobject_cast<QMdiArea*>(field)) return;
+    if (!ringMaker_) ringMaker_ = new FocusRingMaker(this);
+    field->installEventFilter(ringMaker_);
 }
 
 void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

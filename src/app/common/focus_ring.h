@@ -37,6 +37,9 @@ class FocusRingStyle final : public QProxyStyle {
     // A text box or list gets a ring of its own over its content, which covers its frame.
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
+
+  private:
+    QObject* ringMaker_ = nullptr;  // makes a field's ring when it first takes the focus
 };
 
 // Makes FocusRingStyle the application's style, once; later calls change nothing.
