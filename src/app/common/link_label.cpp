@@ -75,7 +75,11 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (evenLines_ && wordWrap()) {
+        PaintEvenLines();
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (!hasFocus()) return;
     // Drawn by the style, so that the focus looks the same on a link as on a button.
     QPainter painter(this);
@@ -86,63 +90,47 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
+int LinkLabel::EvenWidth(int width) const {
+    const QString key = font().key() + QLatin1Char('|') + text();
+    if (width == evenFor_ && key == evenKey_) return evenWidth_;
+    const QFontMetrics metrics(font());
+    const auto lines = [&](int w) {
+        return metrics.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, text()).height() /
+               std::max(1, metrics.lineSpacing());
+    };
+    const int count = lines(width);
+    int low = count > 1 ? width / count : width;
+    int high = width;
+    // The least width that still takes that many lines.
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (lines(middle) <= count) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    evenFor_ = width;
+    evenKey_ = key;
+    evenWidth_ = high;
+    return high;
+}
+
+void LinkLabel::PaintEvenLines() {
+    // As the label paints its own plain text, in a box narrowed by equal margins: the lines
+    // are as many as the label itself counts, so its size needs no change.
+    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int side = (box.width() - EvenWidth(box.width())) / 2;
+    box.adjust(side, 0, -side, 0);
+    QPainter painter(this);
+    style()->drawItemText(
+        &painter, box, QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextWordWrap,
+        palette(), isEnabled(), text(), foregroundRole());
+}
+
 namespace {
 
-// Keeps a band's wrapped lines of even length: a text one word too long for its band would
-// otherwise leave that word alone on a line of its own. The text is narrowed, by equal
-// margins, to the least width at which it takes no more lines than at the full width.
-class EvenLines final : public QObject {
-  public:
-    explicit EvenLines(QLabel* band) : QObject(band), band_(band) {
-        band->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == band_ &&
-            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
-            Balance();
-        }
-        return false;
-    }
-
-  private:
-    int Lines(const QFontMetrics& metrics, int width) const {
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, band_->text());
-        return needed.height() / std::max(1, metrics.lineSpacing());
-    }
-
-    void Balance() {
-        const int margin = band_->margin();
-        const int full = band_->width() - 2 * margin;
-        if (full <= 0) return;
-        const QFontMetrics metrics(band_->font());
-        const int lines = Lines(metrics, full);
-        int narrow = full;
-        if (lines > 1) {
-            // The least width that still takes that many lines.
-            int low = full / lines, high = full;
-            while (low < high) {
-                const int middle = (low + high) / 2;
-                if (Lines(metrics, middle) <= lines) {
-                    high = middle;
-                } else {
-                    low = middle + 1;
-                }
-            }
-            narrow = high;
-        }
-        const int side = (full - narrow) / 2;
-        if (band_->contentsMargins() != QMargins(side, 0, side, 0)) {
-            band_->setContentsMargins(side, 0, side, 0);
-        }
-    }
-
-    QLabel* band_;
-};
-
-void StyleAsBand(QLabel* band) {
+void StyleAsBand(LinkLabel* band) {
     band->setAutoFillBackground(true);
     QPalette colours = band->palette();
     colours.setColor(QPalette::Window, QColor(0x3a, 0x1f, 0x5c));
@@ -154,7 +142,8 @@ void StyleAsBand(QLabel* band) {
     plain.setUnderline(false);
     plain.setPointSizeF(plain.pointSizeF() * 0.92);
     band->setFont(plain);
-    new EvenLines(band);
+    // A text one word too long for its band would otherwise leave that word alone on a line.
+    band->KeepLinesEven();
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ class LinkLabel final : public QLabel {
     // window is open.
     void Activate();
 
+    // Draws the wrapped lines of even length: narrowed, by equal margins, to the least width
+    // at which the text takes no more lines than at the full width.
+    void KeepLinesEven() { evenLines_ = true; }
+
   signals:
     void clicked();
 
@@ -31,6 +35,15 @@ class LinkLabel final : public QLabel {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int EvenWidth(int width) const;
+    void PaintEvenLines();
+
+    bool evenLines_ = false;
+    mutable int evenFor_ = -1;  // the width, font and text the even width was worked out for
+    mutable QString evenKey_;
+    mutable int evenWidth_ = 0;
 };
 
 // The home-business line of the main, input, result and report windows.

@@ -5,11 +5,13 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/common/accessibility.h"
@@ -327,17 +329,43 @@ void TreeOfLifeDiagram::FitCaptionFont() {
 }
 
 void TreeOfLifeDiagram::FitSphereCaptionFont() {
+    // Every diagram of one font at one resolution comes to the same size: it is worked out once
+    // (measuring the captions at each size costs a window's first paint several milliseconds).
+    static QHash<QString, qreal> fitted;
+    const QString key =
+        captionFont_.key() + QStringLiteral("@%1x%2").arg(logicalDpiX()).arg(logicalDpiY());
     QFont candidate = captionFont_;
-    qreal points = candidate.pointSizeF();
-    const auto allFit = [this](const QFont& f) {
+    if (const auto known = fitted.constFind(key); known != fitted.constEnd()) {
+        candidate.setPointSizeF(*known);
+    } else {
+        qreal points = candidate.pointSizeF();
+        const auto allFit = [this](const QFont& f) {
+            for (int i = 0; i < kSphereCount; ++i) {
+                if (!InsideSphere(SphereCaptionRect(i, f), SphereRect(i))) return false;
+            }
+            return true;
+        };
+        // A caption's box grows with the font's size, so one measuring tells about where the
+        // size must come down to; the steps below then start from there.
+        qreal reach = 0;  // how far the largest caption reaches out of its ellipse, squared
         for (int i = 0; i < kSphereCount; ++i) {
-            if (!InsideSphere(SphereCaptionRect(i, f), SphereRect(i))) return false;
+            const QRect text = SphereCaptionRect(i, candidate);
+            const QRect sphere = SphereRect(i);
+            const qreal x = text.width() / (sphere.width() - 2.0);
+            const qreal y = text.height() / (sphere.height() - 2.0);
+            reach = std::max(reach, x * x + y * y);
         }
-        return true;
-    };
-    while (points > kSmallestCaptionPoints && !allFit(candidate)) {
-        points -= kCaptionStepPoints;
-        candidate.setPointSizeF(points);
+        if (reach > 1) {
+            const qreal estimate = points / std::sqrt(reach);
+            points = std::max(kSmallestCaptionPoints,
+                              std::ceil(estimate / kCaptionStepPoints) * kCaptionStepPoints);
+            candidate.setPointSizeF(points);
+        }
+        while (points > kSmallestCaptionPoints && !allFit(candidate)) {
+            points -= kCaptionStepPoints;
+            candidate.setPointSizeF(points);
+        }
+        fitted.insert(key, candidate.pointSizeF());
     }
     sphereCaptionFont_ = candidate;
     for (QLabel* label : lblClick_) label->setFont(sphereCaptionFont_);
