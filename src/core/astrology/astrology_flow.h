@@ -1,18 +1,14 @@
 #pragma once
 // The astrology reading from what its input window was given to what its windows, report,
 // saved file and the tool show.
-#include <string>
-
 #include "astrology/astrology.h"
 #include "common/reading_input.h"
 #include "common/reading_outcome.h"
+#include "treeoflife/sun_sign_flow.h"
 
 namespace sefirune::astrology {
 
-struct AstrologyRequest {
-    std::string name;  // the name box's text as it stands
-    DateSelection date;
-};
+using AstrologyRequest = treeoflife::SunSignRequest;
 
 struct AstrologyReadingValue {
     ReadingInput input;  // what the report and the saved file take

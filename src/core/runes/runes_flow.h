@@ -1,17 +1,13 @@
 #pragma once
 // The rune reading from what its input window was given to what its window and the tool show.
-#include <string>
-
 #include "common/reading_input.h"
 #include "common/reading_outcome.h"
 #include "runes/runes.h"
+#include "treeoflife/sun_sign_flow.h"
 
 namespace sefirune::runes {
 
-struct RuneRequest {
-    std::string name;  // the name box's text as it stands
-    DateSelection date;
-};
+using RuneRequest = treeoflife::SunSignRequest;
 
 struct RuneReadingValue {
     ReadingInput input;

@@ -1,18 +1,14 @@
 #pragma once
 // The tarot reading from what its input window was given to what its windows, report, saved
 // file and the tool show.
-#include <string>
-
 #include "common/reading_input.h"
 #include "common/reading_outcome.h"
 #include "tarot/tarot.h"
+#include "treeoflife/sun_sign_flow.h"
 
 namespace sefirune::tarot {
 
-struct TarotRequest {
-    std::string name;  // the name box's text as it stands
-    DateSelection date;
-};
+using TarotRequest = treeoflife::SunSignRequest;
 
 struct TarotReadingValue {
     ReadingInput input;  // what the report and the saved file take
