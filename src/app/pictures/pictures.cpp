@@ -35,6 +35,22 @@ bool InRange(PictureList list, int position) {
     return position >= 1 && position <= PictureCount(list);
 }
 
+// What the picture at a position (in range) shows, which also names its file: the path card, a
+// card of the sphere's group, the rune.
+std::string_view Shown(PictureList list, int position) {
+    const auto index = static_cast<std::size_t>(position - 1);
+    switch (list) {
+        case PictureList::PathsCard:
+            return tarot::kPathCardPictureKeys[index];
+        case PictureList::SephirothsOneCard:
+        case PictureList::SephirothsTwoCard:
+            return tarot::kSephirahPictureCards[index];
+        case PictureList::Stone:
+            return runes::kRuneStones[index].Name;
+    }
+    return {};
+}
+
 QString Resource(const QString& file) {
     return QStringLiteral(":/") + file;
 }
@@ -166,32 +182,22 @@ QString PictureKey(PictureList list, int position) {
 QString PictureResource(PictureList list, int position) {
     if (!InRange(list, position)) return {};
     EnsureResources();
-    const auto index = static_cast<std::size_t>(position - 1);
+    const std::string_view shown = Shown(list, position);
     switch (list) {
         case PictureList::PathsCard:
-            return Resource(files::PathCardFile(tarot::kPathCardPictureKeys[index]));
+            return Resource(files::PathCardFile(shown));
         case PictureList::SephirothsOneCard:
         case PictureList::SephirothsTwoCard:
-            return Resource(files::SephirahCardFile(tarot::kSephirahPictureCards[index]));
+            return Resource(files::SephirahCardFile(shown));
         case PictureList::Stone:
-            return Resource(files::RuneStoneFile(runes::kRuneStones[index].Name));
+            return Resource(files::RuneStoneFile(shown));
     }
     return {};
 }
 
 QString PictureName(PictureList list, int position) {
     if (!InRange(list, position)) return {};
-    const auto index = static_cast<std::size_t>(position - 1);
-    switch (list) {
-        case PictureList::PathsCard:
-            return ToQString(tarot::kPathCardPictureKeys[index]);
-        case PictureList::SephirothsOneCard:
-        case PictureList::SephirothsTwoCard:
-            return ToQString(tarot::kSephirahPictureCards[index]);
-        case PictureList::Stone:
-            return ToQString(runes::kRuneStones[index].Name);
-    }
-    return {};
+    return ToQString(Shown(list, position));
 }
 
 QPixmap Picture(PictureList list, int position, qreal devicePixelRatio) {
