@@ -118,13 +118,6 @@ QList<QWidget*> ControlsInReadingOrder(QWidget* root) {
     return controls;
 }
 
-void ChainInReadingOrder(QWidget* root) {
-    const QList<QWidget*> controls = ControlsInReadingOrder(root);
-    for (qsizetype i = 1; i < controls.size(); ++i) {
-        QWidget::setTabOrder(controls[i - 1], controls[i]);
-    }
-}
-
 void ScrollIntoView(QWidget* control) {
     for (QWidget* up = control ? control->parentWidget() : nullptr; up; up = up->parentWidget()) {
         auto* scroller = qobject_cast<QScrollArea*>(up);

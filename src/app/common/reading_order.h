@@ -5,15 +5,11 @@
 // stand side by side, the left one first. A tab control gives its tabs, then its pages.
 #include <QList>
 
-class QScrollArea;
 class QWidget;
 
 namespace sefirune::app {
 
 QList<QWidget*> ControlsInReadingOrder(QWidget* root);
-
-// Chains Tab and Shift+Tab through the controls under root in that order.
-void ChainInReadingOrder(QWidget* root);
 
 // Scrolls the nearest scroll area that holds a window's form, if any, so that control is in
 // view.

@@ -68,7 +68,6 @@ void ReadingWindow::PlaceOnLoad() {
         FitInClientArea(false);
         area->installEventFilter(this);
     }
-    ChainInReadingOrder(form_);
 }
 
 void ReadingWindow::FitInClientArea(bool keepPlace) {
@@ -119,8 +118,6 @@ void ReadingWindow::SetScrolling(bool scrolling) {
         form_->show();
         delete scroller;
     }
-    // The form left the window and came back: its controls are chained anew.
-    ChainInReadingOrder(form_);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 

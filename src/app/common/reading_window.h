@@ -73,8 +73,7 @@ class ReadingWindow : public QMdiSubWindow {
 
     // Places the window by the load rule once its size is known: centred on the width of the
     // whole screen, top edge at 0. Where the main window's client area is too small for the
-    // window there, it is made to fit inside that area and its form scrolls. Then the keyboard
-    // is led through its controls in reading order.
+    // window there, it is made to fit inside that area and its form scrolls.
     void PlaceOnLoad();
     // The form, made in the constructor; SetBandedForm sets it itself.
     void SetForm(QWidget* form);
