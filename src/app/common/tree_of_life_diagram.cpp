@@ -146,7 +146,7 @@ void LetMousePass(QLabel* label) {
 // wider than the sphere: all of it is where the mouse hovers the sphere.
 class SphereCaption final : public QLabel {
   public:
-    SphereCaption(QWidget* diagram, QRect sphere) : QLabel(diagram), sphere_(sphere) {}
+    using QLabel::QLabel;
 
     static QString Shown(const QString& text) { return text.simplified().replace(u' ', u'\n'); }
     void SetSphere(const QRect& sphere) { sphere_ = sphere; }
@@ -160,7 +160,7 @@ class SphereCaption final : public QLabel {
     }
 
   private:
-    QRect sphere_;  // in the diagram's pixels
+    QRect sphere_;  // in the diagram's pixels, set as the diagram lays itself out
 };
 
 // Whether the label's text fits its box, wrapped as the label wraps it, in the given font.
@@ -231,7 +231,7 @@ void TreeOfLifeDiagram::Build() {
     for (const tree::SphereLayout& layout : tree::kSphereLayouts) {
         const tree::Sephirah& sphere = *tree::SephirahByDiagramIndex(layout.DiagramIndex);
         const QString caption = ToQString(layout.labelCaption);
-        QLabel* label = new SphereCaption(this, SphereRect(layout.DiagramIndex));
+        QLabel* label = new SphereCaption(this);
         // Known as a sphere before anything asks how a screen reader sees it.
         lblClick_[static_cast<std::size_t>(layout.DiagramIndex)] = label;
         label->setObjectName(QStringLiteral("lblClick%1").arg(layout.DiagramIndex));
@@ -395,7 +395,7 @@ bool TreeOfLifeDiagram::InsideSphere(const QRect& text, const QRect& sphere) {
 }
 
 void TreeOfLifeDiagram::MarkReading(SunSign sign) {
-    ClearReading();
+    for (QLabel* label : signLabels_) label->hide();
     marked_ = sign;
     signLabels_[static_cast<std::size_t>(SignIndex(sign))]->show();
     DescribeReading();
