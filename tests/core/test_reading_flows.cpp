@@ -45,6 +45,17 @@ struct RefusalRow {
     friend void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.label; }
 };
 
+// The outcome is a refusal with the message and focus move the row expects.
+template <typename Reading>
+void ExpectRefusal(const sefirune::ReadingOutcome<Reading>& outcome, const char* message,
+                   FocusField focus) {
+    const auto* refusal = RefusalOf(outcome);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_FALSE(refusal->ok);
+    EXPECT_EQ(refusal->message, message);
+    EXPECT_EQ(refusal->focus, focus);
+}
+
 // ---- Astrology and runes: one check, one order ----
 
 const RefusalRow kNameAndBirthDateRefusals[] = {
@@ -65,21 +76,12 @@ class NameAndBirthDateRefusals : public testing::TestWithParam<RefusalRow> {};
 
 TEST_P(NameAndBirthDateRefusals, AstrologyRefusesWithTheMessageAndFocus) {
     const RefusalRow& row = GetParam();
-    const auto outcome = astrology::ReadAstrology({row.name, row.date});
-    const auto* refusal = RefusalOf(outcome);
-    ASSERT_NE(refusal, nullptr);
-    EXPECT_FALSE(refusal->ok);
-    EXPECT_EQ(refusal->message, row.message);
-    EXPECT_EQ(refusal->focus, row.focus);
+    ExpectRefusal(astrology::ReadAstrology({row.name, row.date}), row.message, row.focus);
 }
 
 TEST_P(NameAndBirthDateRefusals, RunesRefuseWithTheMessageAndFocus) {
     const RefusalRow& row = GetParam();
-    const auto outcome = runes::ReadRunes({row.name, row.date});
-    const auto* refusal = RefusalOf(outcome);
-    ASSERT_NE(refusal, nullptr);
-    EXPECT_EQ(refusal->message, row.message);
-    EXPECT_EQ(refusal->focus, row.focus);
+    ExpectRefusal(runes::ReadRunes({row.name, row.date}), row.message, row.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, NameAndBirthDateRefusals,
@@ -101,11 +103,7 @@ class TarotRefusals : public testing::TestWithParam<RefusalRow> {};
 
 TEST_P(TarotRefusals, RefusesWithTheMessageAndFocus) {
     const RefusalRow& row = GetParam();
-    const auto outcome = tarot::ReadTarot({row.name, row.date});
-    const auto* refusal = RefusalOf(outcome);
-    ASSERT_NE(refusal, nullptr);
-    EXPECT_EQ(refusal->message, row.message);
-    EXPECT_EQ(refusal->focus, row.focus);
+    ExpectRefusal(tarot::ReadTarot({row.name, row.date}), row.message, row.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, TarotRefusals, testing::ValuesIn(kTarotRefusals));
@@ -143,11 +141,8 @@ class NumerologyRefusals : public testing::TestWithParam<NumerologyRefusalRow> {
 
 TEST_P(NumerologyRefusals, RefusesWithTheMessageAndFocus) {
     const NumerologyRefusalRow& row = GetParam();
-    const auto outcome = numerology::ReadNumerology({row.first, "", row.last, row.date, 0});
-    const auto* refusal = RefusalOf(outcome);
-    ASSERT_NE(refusal, nullptr);
-    EXPECT_EQ(refusal->message, row.message);
-    EXPECT_EQ(refusal->focus, row.focus);
+    ExpectRefusal(numerology::ReadNumerology({row.first, "", row.last, row.date, 0}), row.message,
+                  row.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, NumerologyRefusals, testing::ValuesIn(kNumerologyRefusals));
