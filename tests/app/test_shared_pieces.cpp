@@ -19,6 +19,7 @@
 #include "app/common/geometry.h"
 #include "app/common/link_label.h"
 #include "app/common/name_box.h"
+#include "app/common/one_line_label.h"
 #include "app/common/tree_views.h"
 #include "app/common/web_links.h"
 #include "common/scramble.h"
@@ -634,6 +635,82 @@ class SharedPiecesTest : public QObject {
         }
         // The attributes the window left out have no label.
         QCOMPARE(view.metal, nullptr);
+    }
+
+    // A one-line label measures its text once, and must come to what a plain label of the
+    // same text, font and margins comes to, or the windows would move by a pixel. Labels it
+    // does not measure itself (wrapped, rich text, an access key, empty) are in the table
+    // too: they answer as the plain label does.
+    void aOneLineLabelMeasuresAsAPlainLabel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("minimumWidth");
+        QTest::newRow("caption") << QStringLiteral("Position In Tree Of Life") << 1.0 << 0 << false
+                                 << 0;
+        QTest::newRow("trailing blank") << QStringLiteral("Color ") << 1.0 << 0 << false << 0;
+        QTest::newRow("bold heading") << QStringLiteral("Tiphereth") << 1.15 << 0 << false << 0;
+        QTest::newRow("margin") << QStringLiteral("Keyword") << 1.0 << 4 << false << 0;
+        QTest::newRow("wider than its text") << QStringLiteral("Wood") << 1.0 << 0 << false << 180;
+        QTest::newRow("non-Latin") << QStringLiteral("Ærø Ωmega") << 1.0 << 0 << false << 0;
+        QTest::newRow("empty") << QString() << 1.0 << 0 << false << 0;
+        QTest::newRow("access key") << QStringLiteral("&Year") << 1.0 << 0 << false << 0;
+        QTest::newRow("rich text")
+            << QStringLiteral("<b>Bold</b> and plain") << 1.0 << 0 << false << 0;
+        QTest::newRow("wrapped") << QStringLiteral("Move Your Mouse Over The Sephiroths To Know")
+                                 << 1.0 << 0 << true << 0;
+    }
+
+    void aOneLineLabelMeasuresAsAPlainLabel() {
+        QFETCH(QString, text);
+        QFETCH(qreal, scale);
+        QFETCH(int, margin);
+        QFETCH(bool, wrap);
+        QFETCH(int, minimumWidth);
+        QWidget parent;
+        QComboBox field(&parent);
+        app::OneLineLabel measured(text, &parent);
+        QLabel plain(text, &parent);
+        for (QLabel* label : {static_cast<QLabel*>(&measured), &plain}) {
+            label->setFont(app::Bold(label->font(), scale));
+            label->setMargin(margin);
+            label->setWordWrap(wrap);
+            label->setMinimumWidth(minimumWidth);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setBuddy(&field);
+        }
+        QCOMPARE(measured.sizeHint(), plain.sizeHint());
+        QCOMPARE(measured.minimumSizeHint(), plain.minimumSizeHint());
+        // A new text is measured afresh.
+        for (QLabel* label : {static_cast<QLabel*>(&measured), &plain})
+            label->setText(text + QStringLiteral(" and more"));
+        QCOMPARE(measured.sizeHint(), plain.sizeHint());
+        QCOMPARE(measured.minimumSizeHint(), plain.minimumSizeHint());
+    }
+
+    // A band takes the focus, which would have it measure its text as a document at every
+    // layout question; it answers instead as a plain label of its text, font and margins,
+    // and answers again when its text changes.
+    void aBandAnswersItsHeightAsAPlainLabel() {
+        FakePlatform platform;
+        QWidget parent;
+        app::LinkLabel* band = app::HomeBusinessBand(platform, &parent);
+        QCOMPARE(band->focusPolicy(), Qt::TabFocus);
+        for (const QString& text : {band->text(), QStringLiteral("Visit us")}) {
+            band->setText(text);
+            QLabel plain(text);
+            plain.setFont(band->font());
+            plain.setMargin(band->margin());
+            plain.setAlignment(band->alignment());
+            plain.setWordWrap(true);
+            QVERIFY(band->hasHeightForWidth());
+            for (const int width : {180, 320, 700, 1200}) {
+                QCOMPARE(band->heightForWidth(width), plain.heightForWidth(width));
+            }
+            QCOMPARE(band->minimumSizeHint(), plain.minimumSizeHint());
+            QCOMPARE(band->sizeHint(), plain.sizeHint());
+        }
     }
 };
 

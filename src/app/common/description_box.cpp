@@ -1,6 +1,7 @@
 #include "app/common/description_box.h"
 
 #include "app/common/accessibility.h"
+#include "app/common/reading_window.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -42,11 +43,22 @@ void DescriptionBox::SetText(std::string_view text) {
     SetText(ToQString(text));
 }
 
+void DescriptionBox::ShowPendingText() {
+    if (!pending_) return;
+    setPlainText(*pending_);
+    pending_.reset();
+}
+
 void DescriptionBox::showEvent(QShowEvent* event) {
-    if (pending_) {
-        setPlainText(*pending_);
-        pending_.reset();
+    // In a window that is showing itself, the window lays the text out once all is placed.
+    bool windowShowing = false;
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* window = qobject_cast<ReadingWindow*>(above)) {
+            windowShowing = window->IsShowing();
+            break;
+        }
     }
+    if (!windowShowing) ShowPendingText();
     QPlainTextEdit::showEvent(event);
 }
 

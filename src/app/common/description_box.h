@@ -22,6 +22,8 @@ class DescriptionBox final : public QPlainTextEdit {
     void SetText(std::string_view text);
     // The box's text, also before it has been shown.
     QString Text() const { return pending_.value_or(toPlainText()); }
+    // Lays out a text given while the box was hidden.
+    void ShowPendingText();
 
   protected:
     void showEvent(QShowEvent* event) override;

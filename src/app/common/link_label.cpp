@@ -90,6 +90,62 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
+LinkLabel::SizeAnswers& LinkLabel::Sizes() const {
+    const QMargins margins = contentsMargins();
+    const QString key =
+        font().key() + QLatin1Char('|') + QString::number(margin()) + QLatin1Char(',') +
+        QString::number(indent()) + QLatin1Char(',') + QString::number(margins.left()) +
+        QLatin1Char(',') + QString::number(margins.top()) + QLatin1Char(',') +
+        QString::number(margins.right()) + QLatin1Char(',') + QString::number(margins.bottom()) +
+        QLatin1Char(',') + QString::number(int(alignment())) + QLatin1Char(',') +
+        QString::number(int(wordWrap())) + QLatin1Char(',') + QString::number(minimumWidth()) +
+        QLatin1Char(',') + QString::number(minimumHeight()) + QLatin1Char(',') +
+        QString::number(maximumWidth()) + QLatin1Char('|') + text();
+    if (key == sizes_.key) return sizes_;
+    std::unique_ptr<QLabel> plain = std::move(sizes_.plain);
+    sizes_ = SizeAnswers{key, {}, {}, {}, {}};
+    if (evenLines_) {
+        if (!plain) plain = std::make_unique<QLabel>();
+        plain->setFont(font());
+        plain->setMargin(margin());
+        plain->setIndent(indent());
+        plain->setContentsMargins(margins);
+        plain->setAlignment(alignment());
+        plain->setWordWrap(wordWrap());
+        plain->setMinimumSize(minimumSize());
+        plain->setMaximumSize(maximumSize());
+        plain->setTextFormat(textFormat());
+        plain->setText(text());
+        sizes_.plain = std::move(plain);
+    }
+    return sizes_;
+}
+
+QSize LinkLabel::sizeHint() const {
+    SizeAnswers& sizes = Sizes();
+    if (!sizes.hint.isValid())
+        sizes.hint = sizes.plain ? sizes.plain->sizeHint() : QLabel::sizeHint();
+    return sizes.hint;
+}
+
+QSize LinkLabel::minimumSizeHint() const {
+    SizeAnswers& sizes = Sizes();
+    if (!sizes.minimum.isValid()) {
+        sizes.minimum = sizes.plain ? sizes.plain->minimumSizeHint() : QLabel::minimumSizeHint();
+    }
+    return sizes.minimum;
+}
+
+int LinkLabel::heightForWidth(int width) const {
+    SizeAnswers& sizes = Sizes();
+    const auto known = sizes.heights.constFind(width);
+    if (known != sizes.heights.constEnd()) return *known;
+    const int height =
+        sizes.plain ? sizes.plain->heightForWidth(width) : QLabel::heightForWidth(width);
+    sizes.heights.insert(width, height);
+    return height;
+}
+
 int LinkLabel::EvenWidth(int width) const {
     const QString key = font().key() + QLatin1Char('|') + text();
     if (width == evenFor_ && key == evenKey_) return evenWidth_;

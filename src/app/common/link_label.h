@@ -2,7 +2,9 @@
 // A label that opens one of the maker's web pages when clicked, with the pointing-hand
 // pointer while the mouse is over it. Tab reaches it, and Enter or Space opens the page as a
 // click does; screen readers hear it as a link.
+#include <QHash>
 #include <QLabel>
+#include <memory>
 
 #include "common/web_pages.h"
 
@@ -26,6 +28,13 @@ class LinkLabel final : public QLabel {
     // at which the text takes no more lines than at the full width.
     void KeepLinesEven() { evenLines_ = true; }
 
+    // A label that takes the focus lays its text out as a whole document at every question
+    // about its size, and layouts ask many times. A band, which draws its own lines, answers
+    // them as a plain label of its text, font and margins does, and keeps the answers.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
   signals:
     void clicked();
 
@@ -40,6 +49,18 @@ class LinkLabel final : public QLabel {
     int EvenWidth(int width) const;
     void PaintEvenLines();
 
+    // The kept size answers, what they were worked out for, and the plain label that works
+    // them out.
+    struct SizeAnswers {
+        QString key;
+        QSize hint;
+        QSize minimum;
+        QHash<int, int> heights;
+        std::unique_ptr<QLabel> plain;
+    };
+    SizeAnswers& Sizes() const;
+
+    mutable SizeAnswers sizes_;
     bool evenLines_ = false;
     mutable int evenFor_ = -1;  // the width, font and text the even width was worked out for
     mutable QString evenKey_;

@@ -1,4 +1,5 @@
 #include "app/common/reading_window.h"
+#include "app/common/description_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,6 +147,19 @@ bool ReadingWindow::focusNextPrevChild(bool next) {
     } while (!reachable(controls[to]));
     controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void ReadingWindow::setVisible(bool visible) {
+    if (!visible || showing_) {
+        QMdiSubWindow::setVisible(visible);
+        return;
+    }
+    showing_ = true;
+    QMdiSubWindow::setVisible(true);
+    showing_ = false;
+    for (DescriptionBox* box : findChildren<DescriptionBox*>()) {
+        if (box->isVisible()) box->ShowPendingText();
+    }
 }
 
 void ReadingWindow::hideEvent(QHideEvent* event) {

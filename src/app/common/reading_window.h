@@ -114,6 +114,14 @@ class ReadingWindow : public QMdiSubWindow {
     bool focusNextPrevChild(bool next) override;
     void hideEvent(QHideEvent* event) override;
 
+  public:
+    // Shows the window, then the texts its boxes were given while it was hidden: only then
+    // do the boxes stand at their final width (a tab control places its pages as it shows,
+    // after their boxes), so each text is laid out once.
+    void setVisible(bool visible) override;
+    // Whether the window is in the middle of showing itself and its controls.
+    bool IsShowing() const { return showing_; }
+
   private:
     // Sizes the window to its form, or to the client area where that is smaller, and keeps
     // it wholly inside the client area; keepPlace leaves a window that fits where it is.
@@ -129,6 +137,7 @@ class ReadingWindow : public QMdiSubWindow {
     QSize formSize_;   // the form's own size, measured when the window is placed
     QSize frameSize_;  // what the window adds round its form
     QPointer<QWidget> focusOnShow_;
+    bool showing_ = false;
 };
 
 // The loaded window of class W (found by its kFormName), or a newly loaded one.

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/common/controls.h"
+#include "app/common/one_line_label.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -15,7 +16,7 @@ AttributeGrid::AttributeGrid() {
 
 QLabel* AttributeGrid::CaptionLabel(const QString& objectName, const QString& text,
                                     QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new OneLineLabel(text, parent);
     NameControl(label, objectName, text);
     QFont bold = label->font();
     bold.setBold(true);

@@ -7,6 +7,7 @@
 
 #include "app/common/controls.h"
 #include "app/common/description_box.h"
+#include "app/common/one_line_label.h"
 #include "app/common/result_window.h"
 #include "platform/qtcore/text.h"
 
@@ -65,7 +66,7 @@ QLabel* HeadingLabel(const QString& objectName, QWidget* parent, ValueWrap wrap,
 }
 
 QLabel* ValueLabel(const QString& objectName, QWidget* parent, ValueWrap wrap) {
-    auto* value = new QLabel(parent);
+    QLabel* value = wrap == ValueWrap::OneLine ? new OneLineLabel(parent) : new QLabel(parent);
     value->setObjectName(objectName);
     value->setTextFormat(Qt::PlainText);
     if (wrap == ValueWrap::Wrapped) value->setWordWrap(true);
