@@ -1,5 +1,4 @@
 #include "app/common/reading_window.h"
-#include "app/common/description_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include <algorithm>
 
 #include "app/common/controls.h"
+#include "app/common/description_box.h"
 #include "app/common/geometry.h"
 #include "app/common/link_label.h"
 #include "app/common/modal_guard.h"
