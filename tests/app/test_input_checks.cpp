@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
@@ -50,9 +51,11 @@ const char* ReadingLabel(Reading reading) {
 }
 
 // Enters the row into input window Input, presses its proceed button, and checks what follows.
+// turnTo brings the result window's field into view, as a user would, where it needs that.
 template <class Input, class Result>
 void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
-                        QLabel* Result::*firstField) {
+                        QLabel* Result::*firstField,
+                        const std::function<void(Result&)>& turnTo = {}) {
     Suite suite;
     auto* input = suite.Open<Input>();
     QVERIFY(input);
@@ -67,6 +70,7 @@ void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
         QVERIFY(display);
         QVERIFY(display->isVisible());
         QVERIFY(!input->isVisible());
+        if (turnTo) turnTo(*display);
         QCOMPARE((display->*firstField)->text(), entry.shown);
         if constexpr (requires { display->Input(); }) {
             QCOMPARE(ToQString(display->Input().name), entry.name.trimmed());
@@ -162,8 +166,10 @@ class InputChecksTest : public QObject {
                                    &frmKabbalahAstrologyDisplay::lblSunSignName);
                 break;
             case Reading::Tarot:
-                ExpectCheckOutcome(entry, &frmKabbalahTarotMain::cmdProceed,
-                                   &frmKabbalahTarotDisplay::lblPathsCardName);
+                ExpectCheckOutcome<frmKabbalahTarotMain, frmKabbalahTarotDisplay>(
+                    entry, &frmKabbalahTarotMain::cmdProceed,
+                    &frmKabbalahTarotDisplay::lblPathsCardName,
+                    [](frmKabbalahTarotDisplay& display) { display.SSTab1->setCurrentIndex(1); });
                 break;
             case Reading::Runes:
                 ExpectCheckOutcome(entry, &frmKabbalahRuneMain::cmdKabbalahRunes,

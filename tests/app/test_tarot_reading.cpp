@@ -25,6 +25,7 @@
 #include "platform/qtcore/text.h"
 #include "report/reading_reports.h"
 #include "tarot/tarot.h"
+#include "tarot/tarot_flow.h"
 #include "test_support.h"
 
 using namespace sefirune::test;
@@ -41,7 +42,6 @@ using app::PictureList;
 Q_DECLARE_METATYPE(SunSign)
 
 namespace {
-
 
 frmKabbalahTarotDisplay* Proceed(Suite& suite, const QString& name, int day, const QString& month,
                                  int year) {
@@ -156,6 +156,7 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), day, month, 1980);
         QVERIFY(display);
+        display->SSTab1->setCurrentIndex(1);
         QCOMPARE(display->lblPathsCardName->text(), pathCard);
         QCOMPARE(display->one.cardName->text(), firstCard);
         QCOMPARE(display->two.cardName->text(), secondCard);
@@ -203,6 +204,7 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), day, month, 1980);
         QVERIFY(display);
+        display->SSTab1->setCurrentIndex(1);
         const QList<std::pair<QLabel*, QString>> pictures = {
             {display->picPathsCard, pathCard},
             {display->one.cardPicture, firstCard},
@@ -270,10 +272,12 @@ class TarotReadingTest : public QObject {
         }
         QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblTwoColorCaption"))->text(),
                  QStringLiteral("Color "));
+        display->SSTab1->setCurrentIndex(1);
         QCOMPARE(display->lblPathName->text(), QStringLiteral("Path Of Qoph"));
-        QCOMPARE(display->lblLiesPathName->text(), QStringLiteral("Path Of Qoph"));
         QCOMPARE(display->lblHebrewLetter->text(),
                  QStringLiteral("Qoph, which means back of the head"));
+        display->SSTab1->setCurrentIndex(2);
+        QCOMPARE(display->lblLiesPathName->text(), QStringLiteral("Path Of Qoph"));
         QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Pisces"));
         QVERIFY(display->lblSphereName->text().isEmpty());
         QCOMPARE(ActionTexts(display->MenuActions()[0]->menu()->actions()),
@@ -364,6 +368,27 @@ class TarotReadingTest : public QObject {
         QCOMPARE(display->lblSphereDesc->text().isEmpty(), empties);
         // The hint does not come back.
         QVERIFY(!tree->HintText()->isVisible());
+    }
+
+    // The path's and the sun sign's pages are made when first shown, with the reading of the
+    // moment; a page already made shows a new reading at once.
+    void laterPagesShowTheReadingOfTheirMoment() {
+        Suite suite;
+        auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
+        QVERIFY(display);
+        QVERIFY(!display->findChild<QLabel*>(QStringLiteral("lblPathName")));
+        display->SSTab1->setCurrentIndex(1);
+        QCOMPARE(display->lblPathName->text(), QStringLiteral("Path Of Qoph"));
+        QCOMPARE(display->txtPathDecs->toPlainText(), display->txtPathDecs->Text());
+        QVERIFY(!display->txtPathDecs->Text().isEmpty());
+
+        const auto aries = sefirune::tarot::ReadTarot({"ANNA", {18, 3, 1980}});
+        QVERIFY(sefirune::ReadingOf(aries));
+        display->ShowTarotReading(*sefirune::ReadingOf(aries));
+        QCOMPARE(display->lblPathName->text(), QStringLiteral("Path Of He"));
+        display->SSTab1->setCurrentIndex(2);
+        QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Aries"));
+        QCOMPARE(display->lblLiesPathName->text(), QStringLiteral("Path Of He"));
     }
 
     void backThenANewSignMarksOnlyTheNewOne() {
@@ -555,6 +580,7 @@ class TarotReadingTest : public QObject {
         QCOMPARE(input->cboYear->currentText(), QStringLiteral("1980"));
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
+        display->SSTab1->setCurrentIndex(2);
         QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Pisces"));
         display->cmdPrint->click();
         QVERIFY(suite.Loaded<frmKabbalahTarotSave>()->Runs() == saved);
@@ -624,6 +650,7 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 20, QStringLiteral("March"), 1980);
         QVERIFY(display);
+        display->SSTab1->setCurrentIndex(1);
         const QByteArray expected = qgetenv("SEFIRUNE_EXPECTED_DEVICE_PIXEL_RATIO");
         const struct {
             const QLabel* label;

@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "app/common/controls.h"
@@ -189,10 +190,16 @@ class WrappingTabBar final : public QTabBar {
     int tabWidth_;
 };
 
+// A tab control that tells, before a page shows, that it is about to: a page can then be
+// built when it is first wanted.
 class TabControl final : public QTabWidget {
   public:
-    TabControl(int tabWidth, QWidget* parent) : QTabWidget(parent) {
-        setTabBar(new WrappingTabBar(tabWidth, this));
+    TabControl(int tabWidth, std::function<void(int)> pageWanted, QWidget* parent)
+        : QTabWidget(parent) {
+        auto* bar = new WrappingTabBar(tabWidth, this);
+        // Connected before the tab control connects its own, so it runs first.
+        connect(bar, &QTabBar::currentChanged, this, std::move(pageWanted));
+        setTabBar(bar);
     }
 };
 
@@ -223,21 +230,26 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     treeLayout->addWidget(picTreeOfLife, 0, Qt::AlignHCenter | Qt::AlignTop);
     treeLayout->addStretch();
 
-    SSTab1 = new TabControl(kTabWidth, form);
+    SSTab1 = new TabControl(
+        kTabWidth, [this](int page) { BuildPage(page); }, form);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setAccessibleName(QStringLiteral("Dazavaru Dizez Reading"));
     // Each page joins the tab control before its controls are made, so that they are made
-    // in their final place once rather than moved there with it.
+    // in their final place once rather than moved there with it. The first page is made
+    // now; the path's and the sun sign's when they are first wanted, which spares the
+    // window's first paint their making and measuring (the first page is the larger, so the
+    // tab control's size does not change when they come).
     const auto addPage = [this](const char* objectName, const QString& title) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(objectName));
         SSTab1->addTab(page, title);
         return page;
     };
-    FillSpheresPage(addPage("pageSephiroths", ToQString(tarot::kSpheresHeading)));
-    FillPathPage(addPage("pagePath", ToQString(tarot::kPathHeading)));
-    sunSignPage_ = addPage("pageSunSign", ToQString(tarot::kSunSignHeading));
-    FillSunSignPage(sunSignPage_);
+    pages_[0] = addPage("pageSephiroths", ToQString(tarot::kSpheresHeading));
+    pages_[1] = addPage("pagePath", ToQString(tarot::kPathHeading));
+    pages_[2] = addPage("pageSunSign", ToQString(tarot::kSunSignHeading));
+    sunSignPage_ = pages_[2];
+    BuildPage(0);
 
     auto* sides = new QHBoxLayout;
     sides->setSpacing(10);
@@ -275,22 +287,72 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     // drawing, the tab control, its first two pages or the two long texts of the third
     // empties the description again.
     connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
+        BuildPage(kSunSignPage);
         ShowHoveredSphere(lblSphereName, lblSphereDesc, diagramIndex);
     });
     connect(picTreeOfLife, &TreeOfLifeDiagram::hoveredOutsideSpheres, this,
             &frmKabbalahTarotDisplay::ClearHoveredSphere);
-    QList<QWidget*> emptyingAreas = {SSTab1, SSTab1->tabBar(), sunSignPage_, lblSphereDesc,
-                                     lblSunSignDesc};
-    for (int page = 0; page < 2; ++page) {
-        // Everything on the first two pages, their boxes and selectable labels included.
-        emptyingAreas << SSTab1->widget(page) << SSTab1->widget(page)->findChildren<QWidget*>();
-    }
-    for (QWidget* area : emptyingAreas) {
+    EmptyDescriptionOnMove({SSTab1, SSTab1->tabBar()});
+
+    form->setFocusProxy(SSTab1);
+}
+
+void frmKabbalahTarotDisplay::EmptyDescriptionOnMove(const QList<QWidget*>& areas) {
+    for (QWidget* area : areas) {
         area->setMouseTracking(true);
         area->installEventFilter(this);
     }
+}
 
-    form->setFocusProxy(SSTab1);
+void frmKabbalahTarotDisplay::BuildPage(int index) {
+    // (The first page's tab becomes current as it is added, before the page is known here.)
+    if (index < 0 || index >= kPageCount || built_[index] || !pages_[index]) return;
+    built_[index] = true;
+    QWidget* page = pages_[index];
+    switch (index) {
+        case kSpheresPage:
+            FillSpheresPage(page);
+            break;
+        case kPathPage:
+            FillPathPage(page);
+            break;
+        default:
+            FillSunSignPage(page);
+            break;
+    }
+    if (index == kSunSignPage) {
+        // On the third page the two long texts and the page's bare ground empty the
+        // description; the rest of it is the description's own.
+        EmptyDescriptionOnMove({page, lblSphereDesc, lblSunSignDesc});
+    } else {
+        // Everything on the first two pages, their boxes and selectable labels included.
+        EmptyDescriptionOnMove(QList<QWidget*>{page} << page->findChildren<QWidget*>());
+    }
+    if (shown_.reading.path) ShowPage(index);
+}
+
+void frmKabbalahTarotDisplay::ShowPage(int index) {
+    const tarot::TarotReading& reading = shown_.reading;
+    const tree::TreePath& path = *reading.path;
+    switch (index) {
+        case kSpheresPage:
+            ShowSphere(one, *reading.firstSphere);
+            ShowSphere(two, *reading.secondSphere);
+            ShowCard(one.cardName, one.cardPicture, one.cardDesc, *reading.firstCard,
+                     PictureList::SephirothsOneCard, reading.firstCardMeaning);
+            ShowCard(two.cardName, two.cardPicture, two.cardDesc, *reading.secondCard,
+                     PictureList::SephirothsTwoCard, reading.secondCardMeaning);
+            break;
+        case kPathPage:
+            ShowPath(*this, path);
+            txtPathDecs->SetText(path.PathDesc);
+            ShowCard(lblPathsCardName, picPathsCard, txtAboutYourPathsCards, *reading.pathCard,
+                     PictureList::PathsCard, reading.pathCard->Meaning);
+            break;
+        default:
+            ShowSunSign(lblSunSignName, lblSunSignDesc, lblLiesPathName, *reading.sign, path);
+            break;
+    }
 }
 
 void frmKabbalahTarotDisplay::FillSpheresPage(QWidget* page) {
@@ -439,26 +501,14 @@ void frmKabbalahTarotDisplay::Load() {
 
 void frmKabbalahTarotDisplay::ShowTarotReading(const tarot::TarotReadingValue& value) {
     shown_ = value;
-    const tarot::TarotReading& reading = shown_.reading;
     picTreeOfLife->MarkReading(shown_.Sign());
-
-    ShowSphere(one, *reading.firstSphere);
-    ShowSphere(two, *reading.secondSphere);
-
-    const tree::TreePath& path = *reading.path;
-    ShowPath(*this, path);
-    txtPathDecs->SetText(path.PathDesc);
-    ShowSunSign(lblSunSignName, lblSunSignDesc, lblLiesPathName, *reading.sign, path);
-
-    ShowCard(lblPathsCardName, picPathsCard, txtAboutYourPathsCards, *reading.pathCard,
-             PictureList::PathsCard, reading.pathCard->Meaning);
-    ShowCard(one.cardName, one.cardPicture, one.cardDesc, *reading.firstCard,
-             PictureList::SephirothsOneCard, reading.firstCardMeaning);
-    ShowCard(two.cardName, two.cardPicture, two.cardDesc, *reading.secondCard,
-             PictureList::SephirothsTwoCard, reading.secondCardMeaning);
+    for (int page = 0; page < kPageCount; ++page) {
+        if (built_[page]) ShowPage(page);
+    }
 }
 
 void frmKabbalahTarotDisplay::ClearHoveredSphere() {
+    if (!built_[kSunSignPage]) return;
     AttributeGrid::SetValue(lblSphereName, QString());
     AttributeGrid::SetValue(lblSphereDesc, QString());
 }

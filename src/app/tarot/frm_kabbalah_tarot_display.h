@@ -3,6 +3,8 @@
 // Tree of Life with the reading's spheres and path lit and the path's card named on it; on
 // the right three tab pages: the two spheres with their card groups, the path with its card,
 // and the sun sign with the description of the sphere under the mouse.
+#include <array>
+
 #include "app/common/description_box.h"
 #include "app/common/result_window.h"
 #include "app/common/tree_views.h"
@@ -57,17 +59,19 @@ class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
     // PicOneSephirothsCard, txtOneSephriothCardDesc, and the same with "Two".
     SpherePage one;
     SpherePage two;
+    // Page 2 and page 3 are made when first wanted (shown, or hovered for page 3): until
+    // then their fields are null.
     // Page 2.
-    DescriptionBox* txtPathDecs;
-    QLabel* lblPathsCardName;
-    QLabel* picPathsCard;
-    DescriptionBox* txtAboutYourPathsCards;
+    DescriptionBox* txtPathDecs = nullptr;
+    QLabel* lblPathsCardName = nullptr;
+    QLabel* picPathsCard = nullptr;
+    DescriptionBox* txtAboutYourPathsCards = nullptr;
     // Page 3.
-    QLabel* lblSphereName;
-    QLabel* lblSphereDesc;
-    QLabel* lblLiesPathName;
-    QLabel* lblSunSignName;
-    QLabel* lblSunSignDesc;
+    QLabel* lblSphereName = nullptr;
+    QLabel* lblSphereDesc = nullptr;
+    QLabel* lblLiesPathName = nullptr;
+    QLabel* lblSunSignName = nullptr;
+    QLabel* lblSunSignDesc = nullptr;
 
     QPushButton* cmdPrint;
     QPushButton* cmdBack;
@@ -80,6 +84,17 @@ class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    static constexpr int kSpheresPage = 0;
+    static constexpr int kPathPage = 1;
+    static constexpr int kSunSignPage = 2;
+    static constexpr int kPageCount = 3;
+
+    // Makes a page's controls, once, and shows the reading on them if there is one.
+    void BuildPage(int index);
+    // Shows the reading on a page that is built.
+    void ShowPage(int index);
+    // Moving the mouse over these empties the description of the hovered sphere.
+    void EmptyDescriptionOnMove(const QList<QWidget*>& areas);
     void FillSpheresPage(QWidget* page);
     void FillPathPage(QWidget* page);
     void FillSunSignPage(QWidget* page);
@@ -89,6 +104,8 @@ class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
 
     tarot::TarotReadingValue shown_{};
     QWidget* sunSignPage_ = nullptr;
+    std::array<QWidget*, kPageCount> pages_{};
+    std::array<bool, kPageCount> built_{};
 };
 
 }  // namespace sefirune::app
