@@ -91,6 +91,8 @@ void LinkLabel::paintEvent(QPaintEvent* event) {
 }
 
 LinkLabel::SizeAnswers& LinkLabel::Sizes() const {
+    // Every window has the same two bands: the answers are kept for all of them alike.
+    static QHash<QString, SizeAnswers> known;
     const QMargins margins = contentsMargins();
     const QString key =
         font().key() + QLatin1Char('|') + QString::number(margin()) + QLatin1Char(',') +
@@ -98,40 +100,39 @@ LinkLabel::SizeAnswers& LinkLabel::Sizes() const {
         QLatin1Char(',') + QString::number(margins.top()) + QLatin1Char(',') +
         QString::number(margins.right()) + QLatin1Char(',') + QString::number(margins.bottom()) +
         QLatin1Char(',') + QString::number(int(alignment())) + QLatin1Char(',') +
-        QString::number(int(wordWrap())) + QLatin1Char(',') + QString::number(minimumWidth()) +
-        QLatin1Char(',') + QString::number(minimumHeight()) + QLatin1Char(',') +
-        QString::number(maximumWidth()) + QLatin1Char('|') + text();
-    if (key == sizes_.key) return sizes_;
-    std::unique_ptr<QLabel> plain = std::move(sizes_.plain);
-    sizes_ = SizeAnswers{key, {}, {}, {}, {}};
-    if (evenLines_) {
-        if (!plain) plain = std::make_unique<QLabel>();
-        plain->setFont(font());
-        plain->setMargin(margin());
-        plain->setIndent(indent());
-        plain->setContentsMargins(margins);
-        plain->setAlignment(alignment());
-        plain->setWordWrap(wordWrap());
-        plain->setMinimumSize(minimumSize());
-        plain->setMaximumSize(maximumSize());
-        plain->setTextFormat(textFormat());
-        plain->setText(text());
-        sizes_.plain = std::move(plain);
-    }
-    return sizes_;
+        QString::number(int(wordWrap())) + QLatin1Char(',') + QString::number(int(textFormat())) +
+        QLatin1Char(',') + QString::number(minimumWidth()) + QLatin1Char(',') +
+        QString::number(minimumHeight()) + QLatin1Char(',') + QString::number(maximumWidth()) +
+        QLatin1Char(',') + QString::number(int(evenLines_)) + QLatin1Char('|') + text();
+    return known[key];
+}
+
+std::unique_ptr<QLabel> LinkLabel::PlainLabel() const {
+    auto plain = std::make_unique<QLabel>();
+    plain->setFont(font());
+    plain->setMargin(margin());
+    plain->setIndent(indent());
+    plain->setContentsMargins(contentsMargins());
+    plain->setAlignment(alignment());
+    plain->setWordWrap(wordWrap());
+    plain->setMinimumSize(minimumSize());
+    plain->setMaximumSize(maximumSize());
+    plain->setTextFormat(textFormat());
+    plain->setText(text());
+    return plain;
 }
 
 QSize LinkLabel::sizeHint() const {
     SizeAnswers& sizes = Sizes();
     if (!sizes.hint.isValid())
-        sizes.hint = sizes.plain ? sizes.plain->sizeHint() : QLabel::sizeHint();
+        sizes.hint = evenLines_ ? PlainLabel()->sizeHint() : QLabel::sizeHint();
     return sizes.hint;
 }
 
 QSize LinkLabel::minimumSizeHint() const {
     SizeAnswers& sizes = Sizes();
     if (!sizes.minimum.isValid()) {
-        sizes.minimum = sizes.plain ? sizes.plain->minimumSizeHint() : QLabel::minimumSizeHint();
+        sizes.minimum = evenLines_ ? PlainLabel()->minimumSizeHint() : QLabel::minimumSizeHint();
     }
     return sizes.minimum;
 }
@@ -141,7 +142,7 @@ int LinkLabel::heightForWidth(int width) const {
     const auto known = sizes.heights.constFind(width);
     if (known != sizes.heights.constEnd()) return *known;
     const int height =
-        sizes.plain ? sizes.plain->heightForWidth(width) : QLabel::heightForWidth(width);
+        evenLines_ ? PlainLabel()->heightForWidth(width) : QLabel::heightForWidth(width);
     sizes.heights.insert(width, height);
     return height;
 }

@@ -30,7 +30,8 @@ class LinkLabel final : public QLabel {
 
     // A label that takes the focus lays its text out as a whole document at every question
     // about its size, and layouts ask many times. A band, which draws its own lines, answers
-    // them as a plain label of its text, font and margins does, and keeps the answers.
+    // them as a plain label of its text, font and margins does; every link keeps its answers
+    // for all links of its text, font and margins.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
@@ -49,18 +50,16 @@ class LinkLabel final : public QLabel {
     int EvenWidth(int width) const;
     void PaintEvenLines();
 
-    // The kept size answers, what they were worked out for, and the plain label that works
-    // them out.
+    // The size answers of a label of one text, font, margins and kind.
     struct SizeAnswers {
-        QString key;
         QSize hint;
         QSize minimum;
         QHash<int, int> heights;
-        std::unique_ptr<QLabel> plain;
     };
     SizeAnswers& Sizes() const;
+    // A plain label of the band's text, font and margins, to answer for it.
+    std::unique_ptr<QLabel> PlainLabel() const;
 
-    mutable SizeAnswers sizes_;
     bool evenLines_ = false;
     mutable int evenFor_ = -1;  // the width, font and text the even width was worked out for
     mutable QString evenKey_;

@@ -313,16 +313,34 @@ void TreeOfLifeDiagram::FitCaptionFont() {
     for (QLabel* label : pathLabels_) captions.push_back(label);
     captions.push_back(lblMoveMouseButton_);
 
+    // Captions of one text in boxes of one size, in one font, come to one size: it is worked
+    // out once for every diagram alike.
+    static QHash<QString, qreal> fitted;
+    QString key = font().key() + QStringLiteral("@%1x%2").arg(logicalDpiX()).arg(logicalDpiY());
+    for (const QLabel* label : captions) {
+        const QRect box = label->contentsRect();
+        key += QStringLiteral("|%1x%2,%3,%4:")
+                   .arg(box.width())
+                   .arg(box.height())
+                   .arg(int(label->alignment()))
+                   .arg(int(label->wordWrap())) +
+               label->text();
+    }
     QFont candidate = font();
-    qreal points = candidate.pointSizeF() > 0 ? candidate.pointSizeF() : 9.0;
-    const auto allFit = [&captions](const QFont& f) {
-        return std::all_of(captions.begin(), captions.end(),
-                           [&f](const QLabel* label) { return Fits(label, f); });
-    };
-    candidate.setPointSizeF(points);
-    while (points > kSmallestCaptionPoints && !allFit(candidate)) {
-        points -= kCaptionStepPoints;
+    if (const auto known = fitted.constFind(key); known != fitted.constEnd()) {
+        candidate.setPointSizeF(*known);
+    } else {
+        qreal points = candidate.pointSizeF() > 0 ? candidate.pointSizeF() : 9.0;
+        const auto allFit = [&captions](const QFont& f) {
+            return std::all_of(captions.begin(), captions.end(),
+                               [&f](const QLabel* label) { return Fits(label, f); });
+        };
         candidate.setPointSizeF(points);
+        while (points > kSmallestCaptionPoints && !allFit(candidate)) {
+            points -= kCaptionStepPoints;
+            candidate.setPointSizeF(points);
+        }
+        fitted.insert(key, points);
     }
     captionFont_ = candidate;
     for (QLabel* label : captions) label->setFont(captionFont_);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -153,9 +154,15 @@ class WrappingTabBar final : public QTabBar {
 
   protected:
     QSize tabSizeHint(int index) const override {
-        const QRect text = fontMetrics().boundingRect(QRect(0, 0, tabWidth_ - 2 * kPadding, 1000),
-                                                      kTextFlags, tabText(index));
-        return {tabWidth_, text.height() + 2 * kPadding};
+        // Asked again at every layout of the strip: each caption is measured once per font.
+        const QString key = font().key() + QLatin1Char('|') + tabText(index);
+        auto known = heights_.constFind(key);
+        if (known == heights_.constEnd()) {
+            const QRect text = fontMetrics().boundingRect(
+                QRect(0, 0, tabWidth_ - 2 * kPadding, 1000), kTextFlags, tabText(index));
+            known = heights_.insert(key, text.height() + 2 * kPadding);
+        }
+        return {tabWidth_, *known};
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
@@ -188,6 +195,7 @@ class WrappingTabBar final : public QTabBar {
     static constexpr int kPadding = 6;
     static constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     int tabWidth_;
+    mutable QHash<QString, int> heights_;
 };
 
 // A tab control that tells, before a page shows, that it is about to: a page can then be
