@@ -727,7 +727,7 @@ BookResult<std::vector<PeopleBook::Entry>> PeopleBook::Everything() {
     });
 }
 
-BookResult<PeopleBook::Merged> PeopleBook::Merge(const std::vector<Entry>& entries, bool timed) {
+BookResult<PeopleBook::Merged> PeopleBook::Merge(const std::vector<Entry>& entries) {
     return Guarded<Merged>([&]() -> BookResult<Merged> {
         return d_->Write([&] {
             Merged merged;
@@ -741,6 +741,7 @@ BookResult<PeopleBook::Merged> PeopleBook::Merge(const std::vector<Entry>& entri
                 qint64 personId = 0;
                 // What the person's journal already holds: the reading's key, its id and note.
                 QHash<QString, std::pair<qint64, QString>> there;
+                const bool timed = entry.sameTimeOnly;
                 const auto keyOf = [timed](const QString& kind, const QString& input,
                                            qint64 doneAt) {
                     return kind + u'\n' + input +

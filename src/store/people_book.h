@@ -91,6 +91,9 @@ class PeopleBook {
     struct Entry {
         Person person;
         std::vector<JournalEntry> readings;
+        // A reading already in the journal is one of the same kind and input, and when this
+        // is true also of the same time (a saved reading file has no time).
+        bool sameTimeOnly = true;
     };
     BookResult<std::vector<Entry>> Everything();
     struct Merged {
@@ -102,10 +105,9 @@ class PeopleBook {
     };
     // Each entry's person is found by names and date, or added with its times. A note that
     // differs is added under the one already there; a reading already in the person's journal
-    // (the same kind and input, and when timed is true the same time) is not added again, and
-    // its note is added under the one there. The entries must already be normalized and
-    // checked; all of them are written or none.
-    BookResult<Merged> Merge(const std::vector<Entry>& entries, bool timed);
+    // is not added again, and its note is added under the one there. The entries must already
+    // be normalized and checked; all of them are written or none.
+    BookResult<Merged> Merge(const std::vector<Entry>& entries);
 
   private:
     struct Impl;

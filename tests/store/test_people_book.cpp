@@ -505,7 +505,7 @@ TEST_F(Book, AFullBookRollsTheWholeWriteBack) {
                                        {1990, 3, 25}, 0, QString(200, u'n'));
         many.push_back(entry);
     }
-    const auto merged = book.Merge(many, true);
+    const auto merged = book.Merge(many);
     EXPECT_EQ(merged.error, BookError::Failed);
     EXPECT_EQ(merged.reason, "The disk is full. Nothing was changed in the People book.");
     const auto list = book.ListPeople();
@@ -536,7 +536,7 @@ TEST_F(FullDisk, AWriteThatDoesNotFitIsRolledBackWhole) {
                                        {1990, 3, 25}, 0, QString(500, u'n'));
         many.push_back(entry);
     }
-    const auto merged = book.Merge(many, true);
+    const auto merged = book.Merge(many);
     EXPECT_FALSE(merged.ok());
     EXPECT_EQ(merged.reason, "The disk is full. Nothing was changed in the People book.");
     const auto added = book.AddPerson(Details("BO", "", "", {1980, 1, 2}, 0, QString(60000, u'x')));
