@@ -44,7 +44,7 @@ const char* const kSchemaSteps[kSchemaVersion][4] = {
         // has days other calendars do not (29 February 1900). Times are milliseconds since
         // 1970 in UTC.
         "CREATE TABLE people ("
-        " id INTEGER PRIMARY KEY,"
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
         " first TEXT NOT NULL CHECK (length(first) BETWEEN 1 AND 60),"
         " middle TEXT NOT NULL DEFAULT '' CHECK (length(middle) <= 60),"
         " last TEXT NOT NULL DEFAULT '' CHECK (length(last) <= 60),"
@@ -60,7 +60,7 @@ const char* const kSchemaSteps[kSchemaVersion][4] = {
         " ON people (first, middle, last, birth_year, birth_month, birth_day)",
         // The input is the JSON text of what the reading's flow took (people.h).
         "CREATE TABLE readings ("
-        " id INTEGER PRIMARY KEY,"
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
         " person_id INTEGER NOT NULL REFERENCES people (id) ON DELETE CASCADE,"
         " kind TEXT NOT NULL CHECK (kind IN ('astrology', 'numerology', 'tarot', 'runes')),"
         " done_at INTEGER NOT NULL,"
@@ -634,6 +634,10 @@ BookResult<qint64> PeopleBook::RecordReading(qint64 personId, const RecordedInpu
     return Guarded<qint64>([&]() -> BookResult<qint64> {
         if (!IsNoteText(note)) Fail(BookError::Refused, "A note cannot hold control characters.");
         if (const auto refusal = FlowRefusal(input)) Fail(BookError::Refused, *refusal);
+        // Only an input the book can read back is kept.
+        if (const ParsedInput back = InputFromJson(input.kind, InputJson(input)); !back.input) {
+            Fail(BookError::Refused, back.problem);
+        }
         return d_->Write([&] {
             const Person person = d_->RequirePerson(personId);
             if (!InputIsForPerson(input, person.details)) {
