@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <cstdio>
 #include <optional>
 
 #include "common/calendar.h"
@@ -32,6 +33,68 @@ QString DateText(const BirthDate& date) {
         .arg(date.year, 4, 10, QChar(u'0'))
         .arg(date.month, 2, 10, QChar(u'0'))
         .arg(date.day, 2, 10, QChar(u'0'));
+}
+
+// A time as ISO 8601 in UTC with milliseconds, from milliseconds since 1970: what
+// QDateTime::toString(Qt::ISODateWithMs) gives, without its cost for every reading.
+QString TimeTextOfMs(qint64 ms) {
+    qint64 days = ms / 86'400'000;
+    qint64 rest = ms % 86'400'000;
+    if (rest < 0) {
+        rest += 86'400'000;
+        --days;
+    }
+    // Days since 1970 to a civil date (the proleptic Gregorian calendar).
+    const qint64 z = days + 719'468;
+    const qint64 era = (z >= 0 ? z : z - 146'096) / 146'097;
+    const qint64 doe = z - era * 146'097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const qint64 day = doy - (153 * mp + 2) / 5 + 1;
+    const qint64 month = mp < 10 ? mp + 3 : mp - 9;
+    const qint64 year = yoe + era * 400 + (month <= 2);
+    if (year < 0 || year > 9999) return TimeText(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
+    char text[96];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ",
+                  static_cast<long long>(year), static_cast<long long>(month),
+                  static_cast<long long>(day), static_cast<long long>(rest / 3'600'000),
+                  static_cast<long long>(rest / 60'000 % 60),
+                  static_cast<long long>(rest / 1000 % 60), static_cast<long long>(rest % 1000));
+    return QString::fromLatin1(text);
+}
+
+// A JSON string of the text: quotes, backslashes and control characters escaped, the rest as
+// UTF-8.
+void AppendJsonString(QByteArray& out, const QString& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            switch (c) {
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+            }
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
 BookFailure Refused(QString reason) {
@@ -252,33 +315,60 @@ PeopleBook::Entry EntryFromSavedReading(const QString& path, Reading kind) {
 }  // namespace
 
 BookResult<QByteArray> BookJson(PeopleBook& book) {
-    const auto everything = book.Everything();
-    if (!everything.ok()) return everything.Failure();
-    QJsonArray people;
-    for (const PeopleBook::Entry& entry : everything.value) {
-        const PersonDetails& d = entry.person.details;
-        QJsonArray readings;
-        for (const JournalEntry& r : entry.readings) {
-            readings.append(QJsonObject{{"reading", ReadingKindName(r.input.kind)},
-                                        {"doneAt", TimeText(r.doneAt)},
-                                        {"input", InputJson(r.input)},
-                                        {"suiteVersion", r.suiteVersion},
-                                        {"note", r.note}});
-        }
-        people.append(QJsonObject{{"first", d.first},
-                                  {"middle", d.middle},
-                                  {"last", d.last},
-                                  {"birth", DateText(d.birth)},
-                                  {"hour", d.hour},
-                                  {"note", d.note},
-                                  {"created", TimeText(entry.person.created)},
-                                  {"changed", TimeText(entry.person.changed)},
-                                  {"readings", readings}});
-    }
-    const QJsonObject top{{"format", QLatin1String(kBookFormat)},
-                          {"version", kBookFormatVersion},
-                          {"people", people}};
-    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+    // Written here rather than through QJsonDocument: the whole book in well under a second,
+    // each reading's input as the book stores it (already its one JSON text).
+    QByteArray out;
+    out.reserve(1 << 20);
+    out += "{\n  \"format\": \"";
+    out += kBookFormat;
+    out += "\",\n  \"version\": " + QByteArray::number(kBookFormatVersion) + ",\n  \"people\": [";
+    bool firstPerson = true;
+    bool firstReading = true;
+    const auto field = [&out](const char* key, const QString& text) {
+        out += '"';
+        out += key;
+        out += "\": ";
+        AppendJsonString(out, text);
+        out += ", ";
+    };
+    const auto closePerson = [&] {
+        if (!firstPerson) out += firstReading ? "]}" : "\n    ]}";
+    };
+    const auto read = book.ReadStored(
+        [&](const Person& p) {
+            closePerson();
+            out += firstPerson ? "\n    {" : ",\n    {";
+            firstPerson = false;
+            firstReading = true;
+            const PersonDetails& d = p.details;
+            field("first", d.first);
+            field("middle", d.middle);
+            field("last", d.last);
+            field("birth", DateText(d.birth));
+            out += "\"hour\": " + QByteArray::number(d.hour) + ", ";
+            field("note", d.note);
+            field("created", TimeText(p.created));
+            field("changed", TimeText(p.changed));
+            out += "\"readings\": [";
+        },
+        [&](const PeopleBook::StoredReading& r) {
+            out += firstReading ? "\n      {" : ",\n      {";
+            firstReading = false;
+            field("reading", r.kind);
+            out += "\"doneAt\": ";
+            AppendJsonString(out, TimeTextOfMs(r.doneAtMs));
+            out += ", \"input\": ";
+            out += r.inputText.toUtf8();
+            out += ", ";
+            field("suiteVersion", r.suiteVersion);
+            out += "\"note\": ";
+            AppendJsonString(out, r.note);
+            out += '}';
+        });
+    if (!read.ok()) return read.Failure();
+    closePerson();
+    out += firstPerson ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
 }
 
 BookResult<> ExportBookJson(PeopleBook& book, const QString& path) {

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "common/version.h"
 #include "platform/qtcore/text.h"
@@ -38,7 +39,7 @@ constexpr int kSqliteNotADatabase = 26;
 
 // Each schema version's steps, in order; a book of version N runs the steps after the Nth.
 // All of them run in one transaction.
-const char* const kSchemaSteps[kSchemaVersion][4] = {
+const std::vector<const char*> kSchemaSteps[kSchemaVersion] = {
     {
         // Version 1. The date of birth is kept as year, month and day: the suite's calendar
         // has days other calendars do not (29 February 1900). Times are milliseconds since
@@ -54,7 +55,10 @@ const char* const kSchemaSteps[kSchemaVersion][4] = {
         " birth_hour INTEGER NOT NULL DEFAULT 0 CHECK (birth_hour BETWEEN 0 AND 23),"
         " note TEXT NOT NULL DEFAULT '',"
         " created INTEGER NOT NULL,"
-        " changed INTEGER NOT NULL)",
+        " changed INTEGER NOT NULL,"
+        // Kept by the triggers below, so that listing everyone reads one table.
+        " reading_count INTEGER NOT NULL DEFAULT 0,"
+        " last_reading INTEGER)",
         // One person per names and date of birth: what finds them again.
         "CREATE UNIQUE INDEX people_by_names_and_date"
         " ON people (first, middle, last, birth_year, birth_month, birth_day)",
@@ -68,6 +72,19 @@ const char* const kSchemaSteps[kSchemaVersion][4] = {
         " suite_version TEXT NOT NULL,"
         " note TEXT NOT NULL DEFAULT '')",
         "CREATE INDEX readings_by_person ON readings (person_id, done_at)",
+        "CREATE TRIGGER reading_added AFTER INSERT ON readings BEGIN"
+        " UPDATE people SET reading_count = reading_count + 1,"
+        " last_reading = max(coalesce(last_reading, NEW.done_at), NEW.done_at)"
+        " WHERE id = NEW.person_id; END",
+        "CREATE TRIGGER reading_removed AFTER DELETE ON readings BEGIN"
+        " UPDATE people SET reading_count = reading_count - 1,"
+        " last_reading = (SELECT max(done_at) FROM readings WHERE person_id = OLD.person_id)"
+        " WHERE id = OLD.person_id; END",
+        "CREATE TRIGGER reading_moved AFTER UPDATE OF person_id, done_at ON readings BEGIN"
+        " UPDATE people SET"
+        " reading_count = (SELECT count(*) FROM readings WHERE person_id = people.id),"
+        " last_reading = (SELECT max(done_at) FROM readings WHERE person_id = people.id)"
+        " WHERE id IN (OLD.person_id, NEW.person_id); END",
     },
 };
 
@@ -324,7 +341,7 @@ struct PeopleBook::Impl {
             throw Abort{failure};
         }
         try {
-            Check();
+            if (options.checkOnOpen) Check();
             const int version = One(QStringLiteral("PRAGMA user_version")).toInt();
             Run(QStringLiteral("PRAGMA foreign_keys = ON"));
             if (version > kSchemaVersion) {
@@ -389,9 +406,7 @@ struct PeopleBook::Impl {
             // Another program may have done it while this one waited.
             const int version = One(QStringLiteral("PRAGMA user_version")).toInt();
             for (int v = version; v < kSchemaVersion; ++v) {
-                for (const char* step : kSchemaSteps[v]) {
-                    if (step) Run(QString::fromLatin1(step));
-                }
+                for (const char* step : kSchemaSteps[v]) Run(QString::fromLatin1(step));
             }
             Run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
             Run(QStringLiteral("COMMIT"));
@@ -490,6 +505,13 @@ BookResult<BookState> PeopleBook::Open() {
     });
 }
 
+BookResult<> PeopleBook::CheckWhole() {
+    return Guarded<std::monostate>([&]() -> BookResult<> {
+        if (d_->Ensure(false)) d_->Check();
+        return {};
+    });
+}
+
 BookState PeopleBook::State() const {
     return d_->state;
 }
@@ -538,11 +560,9 @@ BookResult<std::vector<PersonSummary>> PeopleBook::ListPeople() {
     return Guarded<List>([&]() -> BookResult<List> {
         List people;
         if (!d_->Readable()) return people;
-        QSqlQuery q = d_->Run(
-            QStringLiteral("SELECT %1, (SELECT count(*) FROM readings r WHERE r.person_id = p.id), "
-                           "(SELECT max(done_at) FROM readings r WHERE r.person_id = p.id) "
-                           "FROM people p ORDER BY last, first, middle, id")
-                .arg(kPersonColumns));
+        QSqlQuery q = d_->Run(QStringLiteral("SELECT %1, reading_count, last_reading FROM people "
+                                             "ORDER BY last, first, middle, id")
+                                  .arg(kPersonColumns));
         while (q.next()) {
             PersonSummary summary;
             summary.person = PersonFrom(q);
@@ -728,6 +748,41 @@ BookResult<std::vector<PeopleBook::Entry>> PeopleBook::Everything() {
             throw;
         }
         return entries;
+    });
+}
+
+BookResult<> PeopleBook::ReadStored(const std::function<void(const Person&)>& person,
+                                    const std::function<void(const StoredReading&)>& reading) {
+    return Guarded<std::monostate>([&]() -> BookResult<> {
+        if (!d_->Readable()) return {};
+        d_->Run(QStringLiteral("BEGIN"));
+        try {
+            QSqlQuery people =
+                d_->Run(QStringLiteral("SELECT %1 FROM people ORDER BY id").arg(kPersonColumns));
+            QSqlQuery readings = d_->Run(QStringLiteral(
+                "SELECT person_id, kind, done_at, input, suite_version, note FROM readings "
+                "ORDER BY person_id, id"));
+            bool more = readings.next();
+            while (people.next()) {
+                const Person p = PersonFrom(people);
+                person(p);
+                // Readings of people no longer there cannot be: the foreign key removes them.
+                while (more && readings.value(0).toLongLong() < p.id) more = readings.next();
+                while (more && readings.value(0).toLongLong() == p.id) {
+                    reading({readings.value(1).toString(), readings.value(2).toLongLong(),
+                             readings.value(3).toString(), readings.value(4).toString(),
+                             readings.value(5).toString()});
+                    more = readings.next();
+                }
+            }
+            people.finish();
+            readings.finish();
+            d_->Run(QStringLiteral("COMMIT"));
+        } catch (const Abort&) {
+            QSqlQuery(d_->db).exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        return {};
     });
 }
 

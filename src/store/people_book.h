@@ -12,6 +12,7 @@
 // - a book another program is writing is waited for (the busy timeout), then the write is
 //   refused as busy and nothing of it is kept.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,10 @@ enum class BookState {
 struct BookOptions {
     int busyTimeoutMs = 3000;  // how long a write waits for another program's write to end
     int maxPageCount = 0;      // when not 0, the book's largest size in pages
+    // The whole file's quick check when the book opens. A window that must paint at once
+    // opens without it and calls CheckWhole() right after its first paint: reading the whole
+    // file takes longer than listing everyone.
+    bool checkOnOpen = true;
 };
 
 class PeopleBook {
@@ -49,6 +54,9 @@ class PeopleBook {
     // themselves. A book that does not exist yet stays NotOpen.
     BookResult<BookState> Open();
     BookState State() const;
+    // The quick check of the whole file (PRAGMA quick_check), for a book opened without it:
+    // a book that fails it is damaged from then on.
+    BookResult<> CheckWhole();
     // Why the book is read-only or damaged; empty when it is neither.
     QString StateReason() const;
 
@@ -96,6 +104,18 @@ class PeopleBook {
         bool sameTimeOnly = true;
     };
     BookResult<std::vector<Entry>> Everything();
+    // The book as it is stored, for the export: each person (oldest first), then each of
+    // their readings (oldest first) with its input as the stored JSON text. One read
+    // transaction, so everything is of one moment.
+    struct StoredReading {
+        QString kind;
+        qint64 doneAtMs = 0;  // UTC
+        QString inputText;
+        QString suiteVersion;
+        QString note;
+    };
+    BookResult<> ReadStored(const std::function<void(const Person&)>& person,
+                            const std::function<void(const StoredReading&)>& reading);
     struct Merged {
         int peopleAdded = 0;
         int peopleFound = 0;

@@ -467,6 +467,34 @@ TEST_F(Book, ADamagedFileIsLeftByteIdentical) {
     }
 }
 
+// A window opens the book without the whole file's check, and checks it after its first paint.
+TEST_F(Book, TheCheckAfterOpeningFindsADamagedFileAndLeavesIt) {
+    {
+        PeopleBook book(Path());
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(book.AddPerson(Details("ADA", QString(i / 26 + 1, QChar(u'A' + i % 26)), "",
+                                               {1990, 3, 25}, 0, QString(100, u'n')))
+                            .ok());
+        }
+    }
+    QByteArray bytes = ReadFile(Path());
+    ASSERT_GT(bytes.size(), 6 * 4096);
+    // A page of the people table's index spoiled: listing the people reads past it.
+    bytes.replace(bytes.size() - 4096, 4096, QByteArray(4096, '\x5A'));
+    WriteFile(Path(), bytes);
+    PeopleBook book(Path(), {.checkOnOpen = false});
+    const auto opened = book.Open();
+    ASSERT_TRUE(opened.ok()) << opened.reason.toStdString();
+    const auto checked = book.CheckWhole();
+    EXPECT_EQ(checked.error, BookError::Damaged);
+    EXPECT_EQ(book.State(), BookState::Damaged);
+    EXPECT_EQ(book.ListPeople().error, BookError::Damaged);
+    EXPECT_EQ(ReadFile(Path()), bytes);
+    PeopleBook good(Path("good.sqlite"), {.checkOnOpen = false});
+    ASSERT_TRUE(good.AddPerson(kAda).ok());
+    EXPECT_TRUE(good.CheckWhole().ok());
+}
+
 TEST_F(Book, StartingAnewMovesTheDamagedFileAsideNeverOverAnother) {
     const QByteArray junk = "not a book at all, but the user's all the same";
     WriteFile(Path(), junk);
