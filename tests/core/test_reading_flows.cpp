@@ -29,6 +29,8 @@ constexpr const char* kEmptyName = "Please Enter  Your Name !";
 constexpr const char* kDateOfBirth = "Please Enter Correct Date of Birth !";
 constexpr const char* kDateOrMonth = "Please Enter Correct Date Or Month!";
 constexpr const char* kDateOrMonthSpaced = "Please Enter Correct Date Or Month !";
+constexpr const char* kReadingYears = "Please Choose A Year Of Birth From 1900 To 2050 !";
+constexpr const char* kNumerologyYears = "Please Choose A Year Of Birth From 1900 To 2999 !";
 
 // A date as the lists give it: the day itself, the month's position, the year.
 DateSelection Date(int day, int monthIndex, int year) {
@@ -70,6 +72,11 @@ const RefusalRow kNameAndBirthDateRefusals[] = {
     {"31 November", "ANNA", Date(31, kNovember, 1985), kDateOfBirth, FocusField::Unchanged},
     {"29 February 1985", "ANNA", Date(29, kFebruary, 1985), kDateOrMonth, FocusField::Unchanged},
     {"29 February 2001", "ANNA", Date(29, kFebruary, 2001), kDateOrMonth, FocusField::Unchanged},
+    // Years no year list holds: asked for a person of the People book or the combined report.
+    {"a year past 2050", "ANNA", Date(10, kMarch, 2051), kReadingYears, FocusField::Unchanged},
+    {"a year before 1900", "ANNA", Date(10, kMarch, 1899), kReadingYears, FocusField::Unchanged},
+    {"31 April before a year past 2050", "ANNA", Date(31, kApril, 2051), kDateOfBirth,
+     FocusField::Unchanged},
 };
 
 class NameAndBirthDateRefusals : public testing::TestWithParam<RefusalRow> {};
@@ -97,6 +104,7 @@ const RefusalRow kTarotRefusals[] = {
     {"29 February 1901", "ANNA", Date(29, kFebruary, 1901), kDateOrMonth, FocusField::Unchanged},
     {"31 April", "ANNA", Date(31, kApril, 1985), kDateOrMonthSpaced, FocusField::Unchanged},
     {"31 November", "ANNA", Date(31, kNovember, 1985), kDateOrMonthSpaced, FocusField::Unchanged},
+    {"a year past 2050", "ANNA", Date(10, kMarch, 2051), kReadingYears, FocusField::Unchanged},
 };
 
 class TarotRefusals : public testing::TestWithParam<RefusalRow> {};
@@ -134,6 +142,8 @@ const NumerologyRefusalRow kNumerologyRefusals[] = {
     {"29 February 2101", "ANNA", "LEE", Date(29, kFebruary, 2101), kDateOrMonth,
      FocusField::Unchanged},
     {"31 November", "ANNA", "LEE", Date(31, kNovember, 1985), kDateOrMonthSpaced,
+     FocusField::Unchanged},
+    {"a year past 2999", "ANNA", "LEE", Date(10, kMarch, 3000), kNumerologyYears,
      FocusField::Unchanged},
 };
 

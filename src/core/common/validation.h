@@ -31,6 +31,12 @@ inline constexpr std::string_view kDateOrMonthMessage = "Please Enter Correct Da
 inline constexpr std::string_view kDateOrMonthSpacedMessage =
     "Please Enter Correct Date Or Month !";
 inline constexpr std::string_view kDateOfBirthMessage = "Please Enter Correct Date of Birth !";
+// A year past its year list cannot be chosen in a reading's window; asked for another way (a
+// person of the People book, the combined report), the reading refuses it with these.
+inline constexpr std::string_view kReadingYearsMessage =
+    "Please Choose A Year Of Birth From 1900 To 2050 !";
+inline constexpr std::string_view kNumerologyYearsMessage =
+    "Please Choose A Year Of Birth From 1900 To 2999 !";
 
 // The check shared by astrology and runes: the name, then impossible days of February and of
 // the 30-day months, then 29 February outside a leap year.

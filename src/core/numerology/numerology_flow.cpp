@@ -1,5 +1,7 @@
 #include "numerology/numerology_flow.h"
 
+#include "common/calendar.h"
+
 namespace sefirune::numerology {
 
 ReadingOutcome<NumerologyReadingValue> ReadNumerology(const NumerologyRequest& request) {
@@ -7,6 +9,9 @@ ReadingOutcome<NumerologyReadingValue> ReadNumerology(const NumerologyRequest& r
             ValidateNumerologyInput(request.firstName, request.lastName, request.date);
         !check.ok) {
         return check;
+    }
+    if (request.date.year < kFirstYear || request.date.year > kLastNumerologyYear) {
+        return Validation::Fail(kNumerologyYearsMessage);
     }
     NumerologyReadingValue value;
     value.input = CaptureNumerologyInput(request.firstName, request.middleName, request.lastName,

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "common/calendar.h"
 #include "common/reading_input.h"
 #include "common/reading_outcome.h"
 #include "common/validation.h"
@@ -25,6 +26,9 @@ template <typename Value, typename Make>
 ReadingOutcome<Value> ReadBySunSign(const SunSignRequest& request, const Validation& check,
                                     Make&& make) {
     if (!check.ok) return check;
+    if (request.date.year < kFirstYear || request.date.year > kLastReadingYear) {
+        return Validation::Fail(kReadingYearsMessage);
+    }
     const std::optional<SunSign> sign =
         SunSignForDate(static_cast<std::int16_t>(request.date.monthIndex),
                        static_cast<std::int16_t>(request.date.dayIndex));

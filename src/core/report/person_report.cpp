@@ -1,0 +1,130 @@
+#include "report/person_report.h"
+
+#include "astrology/astrology_flow.h"
+#include "common/calendar.h"
+#include "common/readings.h"
+#include "numerology/numerology_flow.h"
+#include "report/reading_reports.h"
+#include "tarot/tarot_flow.h"
+
+namespace sefirune::report {
+namespace {
+
+constexpr std::string_view kBreak = "\r\n";
+
+void Append(Report& into, const Report& runs) {
+    into.insert(into.end(), runs.begin(), runs.end());
+}
+
+// The date lists' positions of the person's date, as their windows would hold them.
+DateSelection Selection(const ReportPerson& person) {
+    return {person.day - 1, person.month - 1, person.year};
+}
+
+std::string BirthDateText(const ReportPerson& person) {
+    const auto month = static_cast<std::size_t>(person.month - 1);
+    const std::string_view name = month < kMonthNames.size() ? kMonthNames[month] : "";
+    return std::to_string(person.day) + " " + std::string(name) + " " + std::to_string(person.year);
+}
+
+// A reading that refused the person: its message, as its window gives it, in its place.
+Report Refused(const Validation& refusal) {
+    Report runs;
+    AppendRun(runs, std::string(refusal.message) + "\r\n\r\n", false, kRed);
+    return runs;
+}
+
+Report Section(Reading reading, const ReportPerson& person, std::string_view site) {
+    const std::string name = FullName(person);
+    switch (reading) {
+        case Reading::Astrology: {
+            const auto outcome = astrology::ReadAstrology({name, Selection(person)});
+            if (const Validation* refusal = RefusalOf(outcome)) return Refused(*refusal);
+            const auto& value = *ReadingOf(outcome);
+            return BuildAstrologyReport(value.input, value.reading, site);
+        }
+        case Reading::Numerology: {
+            const auto outcome = numerology::ReadNumerology(
+                {person.first, person.middle, person.last, Selection(person), person.hour});
+            if (const Validation* refusal = RefusalOf(outcome)) return Refused(*refusal);
+            const auto& value = *ReadingOf(outcome);
+            return BuildNumerologyReport(value.result, value.descriptions);
+        }
+        case Reading::Tarot: {
+            const auto outcome = tarot::ReadTarot({name, Selection(person)});
+            if (const Validation* refusal = RefusalOf(outcome)) return Refused(*refusal);
+            const auto& value = *ReadingOf(outcome);
+            return BuildTarotReport(value.input, value.reading, site);
+        }
+        case Reading::Runes: {
+            const auto outcome = runes::ReadRunes({name, Selection(person)});
+            if (const Validation* refusal = RefusalOf(outcome)) return Refused(*refusal);
+            return BuildRuneReport(*ReadingOf(outcome));
+        }
+    }
+    return {};
+}
+
+std::string Numbered(std::size_t index, Reading reading) {
+    return std::to_string(index + 1) + ". " + std::string(ReadingName(reading));
+}
+
+}  // namespace
+
+std::string FullName(const ReportPerson& person) {
+    std::string name;
+    for (const std::string* part : {&person.first, &person.middle, &person.last}) {
+        if (part->empty()) continue;
+        if (!name.empty()) name += ' ';
+        name += *part;
+    }
+    return name;
+}
+
+std::string PersonReportTitle(const ReportPerson& person) {
+    return "Zorvane Sefirune Readings for " + FullName(person);
+}
+
+Report BuildRuneReport(const runes::RuneReadingValue& value) {
+    Report report;
+    const runes::RuneStone& stone = *value.stone;
+    const auto pair = [&report](std::string_view caption, std::string_view text) {
+        AppendRun(report, std::string(caption) + " :- ", true, kBlack);
+        AppendRun(report, std::string(text) + "\r\n\r\n", false, kPurple);
+    };
+    pair("Name", value.input.name);
+    pair("Date Of Birth", value.input.month + "/" + std::to_string(value.input.day) + "/" +
+                              std::to_string(value.input.year));
+    pair("Sun Sign", value.sign->SignName);
+    pair(runes::kNameCaption, stone.Name);
+    pair(runes::kAlternativeNamesCaption, stone.AlternativeNames);
+    pair(runes::kFavorableColorCaption, stone.FavorableColor);
+    pair(runes::kNordicGodCaption, stone.NordicGod);
+    pair(runes::kKeywordsCaption, stone.Keywords);
+    AppendRun(report, std::string(runes::kMeaningCaption) + "\r\n", true, kBlack);
+    AppendRun(report, std::string(stone.Meaning) + "\r\n\r\n", false, kBlack);
+    return report;
+}
+
+Report BuildPersonReport(const ReportPerson& person, std::string_view site) {
+    Report report;
+    AppendRun(report, PersonReportTitle(person) + std::string(kBreak), true, kNavy);
+    std::string born = "Born " + BirthDateText(person);
+    if (person.hour > 0) born += ", hour of birth " + std::to_string(person.hour);
+    AppendRun(report, born + "\r\n\r\n", false, kBlack);
+
+    AppendRun(report, std::string("Contents") + std::string(kBreak), true, kBlack);
+    std::string contents;
+    for (std::size_t i = 0; i < kReadings.size(); ++i) {
+        contents += Numbered(i, kReadings[i]) + std::string(kBreak);
+    }
+    AppendRun(report, contents + std::string(kBreak), false, kBlack);
+
+    for (std::size_t i = 0; i < kReadings.size(); ++i) {
+        AppendRun(report, Numbered(i, kReadings[i]) + "\r\n\r\n", true, kNavy);
+        Append(report, Section(kReadings[i], person, site));
+    }
+    return report;
+}
+
+}  // namespace sefirune::report
