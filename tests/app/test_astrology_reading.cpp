@@ -135,14 +135,15 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(input->y(), 0);
         QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraYourDetails"))->title(),
                  QStringLiteral("Your Details"));
-        QCOMPARE(input->cboDate->count(), 31);
-        QCOMPARE(input->cboMonth->count(), 12);
-        QCOMPARE(input->cboYear->count(), 151);
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("1"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1900"));
-        QCOMPARE(input->cboYear->itemText(150), QStringLiteral("2050"));
-        QVERIFY(input->txtName->text().isEmpty());
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.day->count(), 31);
+        QCOMPARE(details.month->count(), 12);
+        QCOMPARE(details.year->count(), 151);
+        QCOMPARE(details.day->currentText(), QStringLiteral("1"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("January"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1900"));
+        QCOMPARE(details.year->itemText(150), QStringLiteral("2050"));
+        QVERIFY(details.name->text().isEmpty());
 
         QCOMPARE(input->cmdProceed->text(),
                  QStringLiteral("Get My &Duzuvuvu Ruzezovod (Mazal) Reading"));
@@ -175,11 +176,12 @@ class AstrologyReadingTest : public QObject {
     void keysTypedIntoTheNameAreFiltered() {
         Suite suite;
         auto* input = suite.Open<frmKabbalahAstrologyMain>();
-        QTest::keyClicks(input->txtName, QStringLiteral("jo hn"));
-        QCOMPARE(input->txtName->text(), QStringLiteral("JO HN"));
+        auto* name = Control<QLineEdit>(*input, "txtName");
+        QTest::keyClicks(name, QStringLiteral("jo hn"));
+        QCOMPARE(name->text(), QStringLiteral("JO HN"));
         QVERIFY(suite.platform.messages.isEmpty());
-        QTest::keyClicks(input->txtName, QStringLiteral("7"));
-        QCOMPARE(input->txtName->text(), QStringLiteral("JO HN"));
+        QTest::keyClicks(name, QStringLiteral("7"));
+        QCOMPARE(name->text(), QStringLiteral("JO HN"));
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Enter only Letters"});
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
     }
@@ -605,10 +607,11 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(input->isVisible());
         QCOMPARE(input->y(), 0);
         QVERIFY(!suite.mdi->IsStartPanelVisible());
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("March"));
 
-        input->cboMonth->setCurrentText(QStringLiteral("October"));
+        details.month->setCurrentText(QStringLiteral("October"));
         ParkTheMouse(suite);
         input->cmdProceed->click();
         auto* next = suite.Loaded<frmKabbalahAstrologyDisplay>();
@@ -748,10 +751,11 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(request.filter, QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod (*.kab)"));
         QCOMPARE(request.defaultExtension, QStringLiteral("kab"));
         QVERIFY(request.options.testFlag(FileDialogOption::FileMustExist));
-        QCOMPARE(input->txtName->text(), QStringLiteral("JOHN SMITH"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("21"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1975"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("JOHN SMITH"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("21"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("March"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1975"));
         auto* display = suite.Loaded<frmKabbalahAstrologyDisplay>();
         QVERIFY(display);
         QVERIFY(display->isVisible());
@@ -808,8 +812,9 @@ class AstrologyReadingTest : public QObject {
         }
         QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
         QVERIFY(input->isVisible());
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("5"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("May"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.day->currentText(), QStringLiteral("5"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("May"));
     }
 
     void savingCancelledWritesNothingAndAFailedSaveSaysWhy() {

@@ -57,7 +57,8 @@ void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
     auto* input = suite.Open<Input>();
     QVERIFY(input);
     EnterNameAndDate(*input, entry.name, entry.day, entry.month, entry.year);
-    input->cboYear->setFocus();
+    auto* yearList = Control<QComboBox>(*input, "cboYear");
+    yearList->setFocus();
 
     (input->*proceed)->click();
 
@@ -78,11 +79,11 @@ void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
     QCOMPARE(suite.platform.messages[0].buttons, MessageButtons::Ok);
     QVERIFY(!display);
     QVERIFY(input->isVisible());
-    QCOMPARE(input->txtName->text(), entry.name);
-    QCOMPARE(input->cboDate->currentText(), QString::number(entry.day));
-    QCOMPARE(QApplication::focusWidget(), entry.message == kEmptyName
-                                              ? static_cast<QWidget*>(input->txtName)
-                                              : static_cast<QWidget*>(input->cboYear));
+    auto* nameBox = Control<QLineEdit>(*input, "txtName");
+    QCOMPARE(nameBox->text(), entry.name);
+    QCOMPARE(Control<QComboBox>(*input, "cboDate")->currentText(), QString::number(entry.day));
+    QCOMPARE(QApplication::focusWidget(),
+             entry.message == kEmptyName ? static_cast<QWidget*>(nameBox) : yearList);
 }
 
 }  // namespace

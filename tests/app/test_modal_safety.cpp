@@ -36,9 +36,11 @@ void PressEverythingBehind(Suite& suite, app::ReadingWindow& window) {
         for (QAction* item : entry->menu()->actions()) item->trigger();
     }
     window.Unload();
-    for (QPushButton* open : suite.mdi->cmdSelectOption) open->click();
+    for (int i = 0; i < static_cast<int>(sefirune::kReadingCount); ++i) {
+        ReadingButton(*suite.mdi, i)->click();
+    }
     suite.mdi->OpenReading(app::Reading::Numerology);
-    suite.mdi->cmdMdiExit->click();
+    Control<QPushButton>(*suite.mdi, "cmdMdiExit")->click();
     suite.mdi->close();
 }
 

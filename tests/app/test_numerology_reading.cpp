@@ -346,7 +346,7 @@ class NumerologyReadingTest : public QObject {
         auto* input = reading.input;
         QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologyDisplay>());
         QVERIFY(input->isVisible());
-        QCOMPARE(reading.suite.mdi->mdiArea->activeSubWindow(), input);
+        QCOMPARE(reading.suite.Area()->activeSubWindow(), input);
         QVERIFY(!reading.suite.mdi->IsStartPanelVisible());
         for (const QLineEdit* box :
              {input->txtFirstName, input->txtMiddleName, input->txtLastName}) {
@@ -460,7 +460,7 @@ class NumerologyReadingTest : public QObject {
         DeleteUnloadedWindows();
         QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologySave>());
         QVERIFY(reading.display->isVisible());
-        QCOMPARE(reading.suite.mdi->mdiArea->activeSubWindow(), reading.display);
+        QCOMPARE(reading.suite.Area()->activeSubWindow(), reading.display);
         QCOMPARE(reading.display->TScript->currentIndex(), 2);
         QCOMPARE(reading.display->lblCaption->text(), QStringLiteral("Money Number is  5"));
         QCOMPARE(reading.suite.mdi->menuBar()->actions(), reading.display->MenuActions());

@@ -49,9 +49,10 @@ class RuneReadingTest : public QObject {
             }
             QVERIFY2(hasBuddyLabel, qPrintable(name));
         }
-        QCOMPARE(input->cboDate->count(), 31);
-        QCOMPARE(input->cboYear->count(), 151);
-        QCOMPARE(input->cboYear->itemText(150), QStringLiteral("2050"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.day->count(), 31);
+        QCOMPARE(details.year->count(), 151);
+        QCOMPARE(details.year->itemText(150), QStringLiteral("2050"));
         QCOMPARE(input->cmdKabbalahRunes->text(),
                  QStringLiteral("Generate My &Dadidedo Duvud Reading"));
         QCOMPARE(input->cmdKabbalahRunes->accessibleName(),
@@ -101,18 +102,19 @@ class RuneReadingTest : public QObject {
     void keysTypedIntoTheNameAreFiltered() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        QTest::keyClicks(input->txtName, QStringLiteral("anna"));
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+        auto* name = Control<QLineEdit>(*input, "txtName");
+        QTest::keyClicks(name, QStringLiteral("anna"));
+        QCOMPARE(name->text(), QStringLiteral("ANNA"));
         QVERIFY(suite.platform.messages.isEmpty());
 
         for (const QString& refused : {QStringLiteral("1"), QStringLiteral("-")}) {
-            QTest::keyClicks(input->txtName, refused);
-            QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+            QTest::keyClicks(name, refused);
+            QCOMPARE(name->text(), QStringLiteral("ANNA"));
             QCOMPARE(suite.platform.messages.last().text, kRefusal);
             QCOMPARE(suite.platform.messages.last().icon, MessageIcon::Information);
         }
         QCOMPARE(suite.platform.messages.size(), 2);
-        QCOMPARE(input->txtName->maxLength(), 60);
+        QCOMPARE(name->maxLength(), 60);
     }
 
     void readingOf19January1985ShowsNauthiz() {
@@ -149,7 +151,7 @@ class RuneReadingTest : public QObject {
 
         QVERIFY(!input->isVisible());
         QVERIFY(display->isVisible());
-        QCOMPARE(suite.mdi->mdiArea->activeSubWindow(), display);
+        QCOMPARE(suite.Area()->activeSubWindow(), display);
         QCOMPARE(suite.mdi->menuBar()->actions(), display->MenuActions());
         QCOMPARE(display->pos(),
                  QPoint((suite.platform.screen.pixels.width() - display->width()) / 2, 0));
@@ -245,10 +247,11 @@ class RuneReadingTest : public QObject {
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         if (trigger == "button") input->cmdKabbalahRunes->click();
         if (trigger == "menu") input->mnuGenerateKabbalahRunes->trigger();
-        if (trigger == "escape-name") QTest::keyClick(input->txtName, Qt::Key_Escape);
+        const DetailFields details = YourDetails(*input);
+        if (trigger == "escape-name") QTest::keyClick(details.name, Qt::Key_Escape);
         if (trigger == "escape-exit") QTest::keyClick(input->cmdExit, Qt::Key_Escape);
-        if (trigger == "enter-name") QTest::keyClick(input->txtName, Qt::Key_Return);
-        if (trigger == "enter-year") QTest::keyClick(input->cboYear, Qt::Key_Enter);
+        if (trigger == "enter-name") QTest::keyClick(details.name, Qt::Key_Return);
+        if (trigger == "enter-year") QTest::keyClick(details.year, Qt::Key_Enter);
         if (trigger == "enter-generate") QTest::keyClick(input->cmdKabbalahRunes, Qt::Key_Return);
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display && display->isVisible());
@@ -283,15 +286,16 @@ class RuneReadingTest : public QObject {
         DeleteUnloadedWindows();
 
         QVERIFY(input->isVisible());
-        QCOMPARE(suite.mdi->mdiArea->activeSubWindow(), input);
+        QCOMPARE(suite.Area()->activeSubWindow(), input);
         QCOMPARE(suite.mdi->menuBar()->actions(), input->MenuActions());
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("19"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1985"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("19"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("January"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1985"));
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
-        input->cboMonth->setCurrentText(QStringLiteral("June"));
+        details.month->setCurrentText(QStringLiteral("June"));
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Ehwaz"));
@@ -302,7 +306,8 @@ class RuneReadingTest : public QObject {
     void everyRuneComesWithItsOwnPicture() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        input->txtName->setText(QStringLiteral("ANNA"));
+        const DetailFields details = YourDetails(*input);
+        details.name->setText(QStringLiteral("ANNA"));
         for (const auto& stone : sefirune::runes::kRuneStones) {
             // The first day of the month whose start belongs to this stone's sign.
             int month = 0;
@@ -310,8 +315,8 @@ class RuneReadingTest : public QObject {
                    stone.Name) {
                 ++month;
             }
-            input->cboMonth->setCurrentIndex(month);
-            input->cboDate->setCurrentIndex(0);
+            details.month->setCurrentIndex(month);
+            details.day->setCurrentIndex(0);
             input->GenerateReading();
             auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
             QCOMPARE(display->lblCorrespondingRuneStone->text(), ToQString(stone.Name));

@@ -85,10 +85,11 @@ class TarotReadingTest : public QObject {
         QCOMPARE(input->cmdOpen->text(),
                  QStringLiteral("Click Here To Open Previously Saved Dazavaru Dizez Reading"));
         QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
-        QCOMPARE(input->cboYear->count(), 151);
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1900"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("1"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.year->count(), 151);
+        QCOMPARE(details.year->currentText(), QStringLiteral("1900"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("January"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("1"));
         QStringList texts;
         for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
         QVERIFY(texts.contains(QStringLiteral(
@@ -104,8 +105,8 @@ class TarotReadingTest : public QObject {
                  (QStringList{"Get My &Dazavaru Dizez  Reading",
                               "Open Previously Saved Dazavaru Dizez Reading", "E&xit"}));
 
-        QTest::keyClicks(input->txtName, QStringLiteral("ab1"));
-        QCOMPARE(input->txtName->text(), QStringLiteral("AB"));
+        QTest::keyClicks(details.name, QStringLiteral("ab1"));
+        QCOMPARE(details.name->text(), QStringLiteral("AB"));
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Enter only Letters"});
     }
 
@@ -379,11 +380,12 @@ class TarotReadingTest : public QObject {
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
         QVERIFY(input->isVisible());
         QCOMPARE(input->y(), 0);
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("November"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("November"));
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
-        input->cboMonth->setCurrentText(QStringLiteral("March"));
+        details.month->setCurrentText(QStringLiteral("March"));
         input->cmdProceed->click();
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
@@ -549,10 +551,11 @@ class TarotReadingTest : public QObject {
         const auto& open = suite.platform.fileRequests.last();
         QCOMPARE(open.title, QStringLiteral("Select the source file"));
         QVERIFY(open.filter.contains(QStringLiteral("*.kat")));
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("12"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1980"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("12"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("March"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1980"));
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
         QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Pisces"));
@@ -575,7 +578,7 @@ class TarotReadingTest : public QObject {
         input->cmdOpen->click();
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Check The File."});
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
-        QVERIFY(input->txtName->text().isEmpty());
+        QVERIFY(Control<QLineEdit>(*input, "txtName")->text().isEmpty());
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
     }
 

@@ -9,7 +9,6 @@
 
 #include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_display.h"
-#include "app/common/date_lists.h"
 #include "astrology/astrology_flow.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"
@@ -65,13 +64,13 @@ frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
     mnuOpen = file[1];
     mnuFileExit = file[2];
 
-    form->setFocusProxy(txtName);
+    FocusNameOnShow();
 }
 
 void frmKabbalahAstrologyMain::Load() {
     if (!RunUpdateReminder()) return;
     PlaceOnLoad();
-    FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
+    FillDetailLists();
 }
 
 void frmKabbalahAstrologyMain::GetReading() {

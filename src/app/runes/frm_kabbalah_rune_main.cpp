@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/common/date_lists.h"
 #include "app/common/modal_guard.h"
 #include "app/runes/frm_kabbalah_rune_display.h"
 #include "app/runes/rune_reading.h"
@@ -31,7 +30,7 @@ frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
     QWidget* form = Form();
 
     QGroupBox* details = YourDetails(ToQString(kRuneNameRefusal), form);
-    FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
+    FillDetailLists();
 
     cmdKabbalahRunes = Button("cmdKabbalahRunes", QLatin1String(kGenerateCaption), form,
                               [this] { GenerateReading(); });
@@ -59,7 +58,7 @@ frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
                  UpdateItemCaption::AccessKeyU);
     mnuGenerateKabbalahRunes = file[0];
 
-    form->setFocusProxy(txtName);
+    FocusNameOnShow();
 }
 
 void frmKabbalahRuneMain::GenerateReading() {

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/common/date_lists.h"
 #include "app/tarot/frm_kabbalah_tarot_display.h"
 #include "app/tarot/tarot_reading.h"
 #include "common/calendar.h"
@@ -58,13 +57,13 @@ frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
     mnuOpen = file[1];
     mnuFileExit = file[2];
 
-    form->setFocusProxy(txtName);
+    FocusNameOnShow();
 }
 
 void frmKabbalahTarotMain::Load() {
     PlaceOnLoad();
     if (!RunUpdateReminder()) return;
-    FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
+    FillDetailLists();
 }
 
 void frmKabbalahTarotMain::ProceedToTarotReading() {
