@@ -30,6 +30,7 @@
 
 using namespace sefirune::test;
 using sefirune::ToQString;
+using sefirune::app::DescriptionBox;
 using sefirune::app::frmKabbalahAstrologyDisplay;
 using sefirune::app::frmKabbalahAstrologyMain;
 using sefirune::app::frmKabbalahAstrologySave;
@@ -59,12 +60,8 @@ frmKabbalahAstrologyDisplay* Reading(Suite& suite, const QString& name, int day,
     if (!input) return nullptr;
     EnterNameAndDate(*input, name, day, month, year);
     ParkTheMouse(suite);
-    input->cmdProceed->click();
+    Control<QPushButton>(*input, "cmdProceed")->click();
     return suite.Loaded<frmKabbalahAstrologyDisplay>();
-}
-
-QLabel* Field(const QWidget* window, const char* name) {
-    return window->findChild<QLabel*>(QLatin1String(name));
 }
 
 bool Settled(const frmKabbalahAstrologyDisplay& display) {
@@ -89,8 +86,8 @@ bool Expanded(const frmKabbalahAstrologyDisplay& display, Panel panel) {
 }
 
 void HoverOver(frmKabbalahAstrologyDisplay& display, int sphere) {
-    QTest::mouseMove(display.picTreeOfLife,
-                     display.picTreeOfLife->SphereLabel(sphere)->geometry().center());
+    QTest::mouseMove(&display.Diagram(),
+                     display.Diagram().SphereLabel(sphere)->geometry().center());
 }
 
 // What a screen reader hears of each panel's arrows, from the top: "expanded" or "collapsed"
@@ -145,11 +142,11 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(details.year->itemText(150), QStringLiteral("2050"));
         QVERIFY(details.name->text().isEmpty());
 
-        QCOMPARE(input->cmdProceed->text(),
+        QCOMPARE(Control<QPushButton>(*input, "cmdProceed")->text(),
                  QStringLiteral("Get My &Duzuvuvu Ruzezovod (Mazal) Reading"));
-        QCOMPARE(input->cmdOpen->text(),
+        QCOMPARE(Control<QPushButton>(*input, "cmdOpen")->text(),
                  QStringLiteral("Click Here To Open Previously Saved Duzuvuvu Ruzezovod Reading"));
-        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(Control<QPushButton>(*input, "cmdExit")->text(), QStringLiteral("&Exit"));
         QStringList texts;
         for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
         for (const char* text :
@@ -259,7 +256,7 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), day, month, 1975);
         QVERIFY(display);
-        const auto* diagram = display->picTreeOfLife;
+        const auto* diagram = &display->Diagram();
         for (int s = 0; s < static_cast<int>(tree::kSignCount); ++s) {
             const auto other = static_cast<SunSign>(s);
             QCOMPARE(diagram->SignLabel(other)->isVisible(), other == sign);
@@ -271,15 +268,16 @@ class AstrologyReadingTest : public QObject {
             const QString name = ToQString(treeLine.LineName);
             QCOMPARE(diagram->LineColor(name), name == line ? kHighlight : kBase);
         }
-        QCOMPARE(display->sphereOne.archangel->text(), firstAngel);
-        QCOMPARE(display->sphereTwo.archangel->text(), secondAngel);
-        QCOMPARE(display->sphereOne.head->text(),
+        QCOMPARE(Control<QLabel>(*display, "lblOneArchangel")->text(), firstAngel);
+        QCOMPARE(Control<QLabel>(*display, "lblTwoArchangel")->text(), secondAngel);
+        QCOMPARE(Control<QLabel>(*display, "lblOneSphereHead")->text(),
                  ToQString(tree::SephirahByDiagramIndex(first)->SphereName));
-        QCOMPARE(display->sphereTwo.sphereSign->text(),
+        QCOMPARE(Control<QLabel>(*display, "lblTwoSphereSign")->text(),
                  ToQString(tree::SephirahByDiagramIndex(second)->SphereName));
-        QCOMPARE(display->lblPathName->text(), path);
-        QCOMPARE(display->lblLiesPathName->text(), path);
-        QCOMPARE(display->lblSunSignName->text(), ToQString(tree::SignInfo(sign).SignName));
+        QCOMPARE(Control<QLabel>(*display, "lblPathName")->text(), path);
+        QCOMPARE(Control<QLabel>(*display, "lblLiesPathName")->text(), path);
+        QCOMPARE(Control<QLabel>(*display, "lblSunSignName")->text(),
+                 ToQString(tree::SignInfo(sign).SignName));
     }
 
     void ariesOf21March1975FillsEveryField() {
@@ -321,86 +319,92 @@ class AstrologyReadingTest : public QObject {
             {"lblLiesPathName", "Path Of He"},
         };
         for (const auto& [name, value] : fields) {
-            QLabel* field = Field(display, name);
-            QVERIFY2(field, name);
-            QCOMPARE(field->text(), QLatin1String(value));
+            QCOMPARE(Control<QLabel>(*display, name)->text(), QLatin1String(value));
         }
         // Every field is named for a screen reader by its caption.
-        QCOMPARE(display->sphereOne.luckyDay->accessibleName(), QStringLiteral("Lucky Day"));
-        QCOMPARE(display->sphereOne.color->accessibleName(), QStringLiteral("Color "));
-        QVERIFY(display->sphereOne.desc->Text().startsWith(
-            QLatin1String("Chokmah occupies the 2nd position")));
-        QCOMPARE(display->sphereOne.angelDesc->Text(),
-                 ToQString(tree::SephirahByDiagramIndex(1)->AngelDesc));
-        QCOMPARE(display->sphereTwo.desc->Text(),
-                 ToQString(tree::SephirahByDiagramIndex(5)->SphereDesc));
-        QVERIFY(display->lblPathDecs->text().startsWith(QLatin1String("This is the path of")));
-        QCOMPARE(display->lblSunSignDesc->text(),
+        QCOMPARE(Control<QLabel>(*display, "lblOneLuckyDay")->accessibleName(),
+                 QStringLiteral("Lucky Day"));
+        QCOMPARE(Control<QLabel>(*display, "lblOneColor")->accessibleName(),
+                 QStringLiteral("Color "));
+        auto* firstDesc = Control<DescriptionBox>(*display, "txtOneSphereDesc");
+        auto* firstAngelDesc = Control<DescriptionBox>(*display, "txtOneAngelDesc");
+        auto* secondDesc = Control<DescriptionBox>(*display, "txtTwoSphereDesc");
+        auto* secondAngelDesc = Control<DescriptionBox>(*display, "txtTwoAngelDesc");
+        QVERIFY(firstDesc->Text().startsWith(QLatin1String("Chokmah occupies the 2nd position")));
+        QCOMPARE(firstAngelDesc->Text(), ToQString(tree::SephirahByDiagramIndex(1)->AngelDesc));
+        QCOMPARE(secondDesc->Text(), ToQString(tree::SephirahByDiagramIndex(5)->SphereDesc));
+        QVERIFY(Control<QLabel>(*display, "lblPathDecs")
+                    ->text()
+                    .startsWith(QLatin1String("This is the path of")));
+        QCOMPARE(Control<QLabel>(*display, "lblSunSignDesc")->text(),
                  ToQString(tree::SignInfo(SunSign::Aries).SignDesc));
-        for (QPlainTextEdit* box : {display->sphereOne.desc, display->sphereOne.angelDesc,
-                                    display->sphereTwo.desc, display->sphereTwo.angelDesc})
+        for (QPlainTextEdit* box : {firstDesc, firstAngelDesc, secondDesc, secondAngelDesc})
             QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
         QCOMPARE(ActionTexts(display->MenuActions()[0]->menu()->actions()),
                  (QStringList{"Print", "&Back", "Exit"}));
-        QCOMPARE(display->cmdBack->text(), QStringLiteral("&Back"));
-        QCOMPARE(display->cmdPrint->text(), QStringLiteral("&Print"));
-        QCOMPARE(display->cmdMdiExit->text(), QStringLiteral("&Exit"));
-        QCOMPARE(display->fraTreeOfLife->title(), QStringLiteral("Kabbalah Tree Of Life"));
-        QCOMPARE(display->fraDetailedReading->title(), QStringLiteral("Detailed Reading"));
+        QCOMPARE(Control<QPushButton>(*display, "cmdBack")->text(), QStringLiteral("&Back"));
+        QCOMPARE(Control<QPushButton>(*display, "cmdPrint")->text(), QStringLiteral("&Print"));
+        QCOMPARE(Control<QPushButton>(*display, "cmdMdiExit")->text(), QStringLiteral("&Exit"));
+        QCOMPARE(Control<QGroupBox>(*display, "fraTreeOfLife")->title(),
+                 QStringLiteral("Kabbalah Tree Of Life"));
+        QCOMPARE(Control<QGroupBox>(*display, "fraDetailedReading")->title(),
+                 QStringLiteral("Detailed Reading"));
     }
 
     void piscesEmptiesMalkhuthsFieldsButKeepsTheirCaptions() {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 10, "March", 1990);
         QVERIFY(display);
-        QCOMPARE(display->sphereTwo.head->text(), QStringLiteral("Malkhuth"));
+        QCOMPARE(Control<QLabel>(*display, "lblTwoSphereHead")->text(), QStringLiteral("Malkhuth"));
         for (const char* name : {"lblTwoLuckyDay", "lblTwoColor", "lblTwoWood", "lblTwoMetal"}) {
-            QVERIFY2(Field(display, name)->text().isEmpty(), name);
-            QVERIFY2(Field(display, (std::string(name) + "Caption").c_str()), name);
+            QVERIFY2(Control<QLabel>(*display, name)->text().isEmpty(), name);
+            QVERIFY2(Control<QLabel>(*display, std::string(name) + "Caption"), name);
         }
-        QCOMPARE(display->sphereTwo.keyword->text(), QStringLiteral("Kingdom, Beginnings"));
+        QCOMPARE(Control<QLabel>(*display, "lblTwoKeyword")->text(),
+                 QStringLiteral("Kingdom, Beginnings"));
     }
 
     void hoverShowsEverySphereAndEndsTheHint() {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
+        auto& diagram = display->Diagram();
+        auto* sphereName = Control<QLabel>(*display, "lblSphereName");
+        auto* sphereDesc = Control<QLabel>(*display, "lblSphereDesc");
         // Opening the window is no hover: the hint shows and the hover area is empty.
-        QVERIFY(display->picTreeOfLife->HintShown());
-        QVERIFY(display->picTreeOfLife->HintText()->isVisible());
-        QVERIFY(display->lblSphereName->text().isEmpty());
+        QVERIFY(diagram.HintShown());
+        QVERIFY(diagram.HintText()->isVisible());
+        QVERIFY(sphereName->text().isEmpty());
 
         const QStringList names = {"Keter",   "Chokmah",   "Binah",   "Chesed",
                                    "Gevurah", "Tiphereth", "Netzach", "Hod",
                                    "Yesod",   "Malkhuth",  "Daat"};
         for (int i = 0; i < 11; ++i) {
             HoverOver(*display, i);
-            QCOMPARE(display->lblSphereName->text(), names[i]);
-            QCOMPARE(display->lblSphereDesc->text(),
-                     ToQString(tree::SephirahByDiagramIndex(i)->SphereDesc));
+            QCOMPARE(sphereName->text(), names[i]);
+            QCOMPARE(sphereDesc->text(), ToQString(tree::SephirahByDiagramIndex(i)->SphereDesc));
         }
-        QVERIFY(display->lblSphereDesc->text().startsWith(
-            QLatin1String("Da'at is an invisible sphere")));
-        QVERIFY(!display->picTreeOfLife->HintShown());
-        QVERIFY(display->picTreeOfLife->HintText()->isHidden());
-        QVERIFY(display->picTreeOfLife->HintPicture()->isHidden());
+        QVERIFY(sphereDesc->text().startsWith(QLatin1String("Da'at is an invisible sphere")));
+        QVERIFY(!diagram.HintShown());
+        QVERIFY(diagram.HintText()->isHidden());
+        QVERIFY(diagram.HintPicture()->isHidden());
         // The keyboard reaches the spheres too.
-        display->picTreeOfLife->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 3; ++i) QTest::keyClick(display->picTreeOfLife, Qt::Key_Right);
-        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Chesed"));
+        diagram.setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(&diagram, Qt::Key_Right);
+        QCOMPARE(sphereName->text(), QStringLiteral("Chesed"));
         HoverOver(*display, 10);
         // No reading lights Da'at, hovering or not.
-        QCOMPARE(display->picTreeOfLife->SphereFill(10), kBase);
+        QCOMPARE(diagram.SphereFill(10), kBase);
 
         // An open panel covers the hover area; the hover still updates it underneath.
         display->ExpandPanel(Panel::SpherePanel);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
         HoverOver(*display, 8);
-        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Yesod"));
+        QCOMPARE(sphereName->text(), QStringLiteral("Yesod"));
         QVERIFY(display->PanelWidget(Panel::SpherePanel)
                     ->geometry()
-                    .intersects(display->lblSphereDesc->geometry()));
+                    .intersects(sphereDesc->geometry()));
     }
 
     void panelsOpenCollapsedAndGrowToTheirHeights() {
@@ -436,7 +440,7 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
         QCOMPARE(display->PanelHeight(Panel::PathPanel), 420);
         QCOMPARE(display->PanelHeight(Panel::SunSignPanel), 420);
-        QVERIFY(display->sphereOne.desc->isVisible());
+        QVERIFY(Control<DescriptionBox>(*display, "txtOneSphereDesc")->isVisible());
 
         // Panel 2 opened while panel 1 is open: 1 shrinks as 2 grows, and 2 ends where it was.
         display->DownArrow(Panel::PathPanel)->click();
@@ -447,7 +451,7 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(display->PanelHeight(Panel::PathPanel), 7140);
         QCOMPARE(display->PanelTop(Panel::PathPanel), 735);
         QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
-        QVERIFY(!display->sphereOne.desc->isVisible());
+        QVERIFY(!Control<DescriptionBox>(*display, "txtOneSphereDesc")->isVisible());
 
         // Panel 3 grows while it is below 4500, that is to 4500, and moves nothing; panel 2
         // goes back to 420.
@@ -554,7 +558,7 @@ class AstrologyReadingTest : public QObject {
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
         display->move(display->x(), 50);
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahAstrologySave>();
         QVERIFY(report);
         QVERIFY(display->isHidden());
@@ -601,7 +605,7 @@ class AstrologyReadingTest : public QObject {
         input->move(input->x(), 40);
         display->ExpandPanel(Panel::SpherePanel);
 
-        display->cmdBack->click();
+        Control<QPushButton>(*display, "cmdBack")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
         QVERIFY(input->isVisible());
@@ -613,10 +617,10 @@ class AstrologyReadingTest : public QObject {
 
         details.month->setCurrentText(QStringLiteral("October"));
         ParkTheMouse(suite);
-        input->cmdProceed->click();
+        Control<QPushButton>(*input, "cmdProceed")->click();
         auto* next = suite.Loaded<frmKabbalahAstrologyDisplay>();
         QVERIFY(next);
-        const auto* diagram = next->picTreeOfLife;
+        const auto* diagram = &next->Diagram();
         QVERIFY(diagram->SignLabel(SunSign::Scorpio)->isVisible());
         QVERIFY(diagram->SignLabel(SunSign::Aries)->isHidden());
         QCOMPARE(diagram->SphereFill(1), kBase);
@@ -632,22 +636,22 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
-        display->mnuFileBack->trigger();
+        Control<QAction>(*display, "mnuFileBack")->trigger();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
         auto* input = suite.Loaded<frmKabbalahAstrologyMain>();
         QVERIFY(input->isVisible());
 
-        input->mnuGetReading->trigger();
+        Control<QAction>(*input, "mnuGetReading")->trigger();
         display = suite.Loaded<frmKabbalahAstrologyDisplay>();
         QVERIFY(display);
-        display->mnuFilePrint->trigger();
+        Control<QAction>(*display, "mnuFilePrint")->trigger();
         QVERIFY(suite.Loaded<frmKabbalahAstrologySave>());
         QVERIFY(display->isHidden());
         suite.Loaded<frmKabbalahAstrologySave>()->close();
         DeleteUnloadedWindows();
 
-        display->cmdMdiExit->click();
+        Control<QPushButton>(*display, "cmdMdiExit")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
         QVERIFY(suite.mdi->IsStartPanelVisible());
@@ -662,7 +666,7 @@ class AstrologyReadingTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
         display->move(display->x(), 50);
 
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahAstrologySave>();
         QVERIFY(report);
         QVERIFY(report->isVisible());
@@ -717,7 +721,7 @@ class AstrologyReadingTest : public QObject {
             auto* display = Reading(suite, QStringLiteral(" JOHN SMITH "), 21, "March", 1975);
             QVERIFY(display);
             saved = display->Input();
-            display->cmdPrint->click();
+            Control<QPushButton>(*display, "cmdPrint")->click();
             auto* report = suite.Loaded<frmKabbalahAstrologySave>();
             suite.platform.saveFileAnswers = {path};
             report->cmdSave->click();
@@ -744,7 +748,7 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* input = suite.Open<frmKabbalahAstrologyMain>();
         suite.platform.openFileAnswers = {path};
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
         QVERIFY(suite.platform.messages.isEmpty());
         const auto& request = suite.platform.fileRequests[0];
         QCOMPARE(request.title, QStringLiteral("Select the source file"));
@@ -760,10 +764,10 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(display);
         QVERIFY(display->isVisible());
         QCOMPARE(display->Input(), saved);
-        QVERIFY(display->picTreeOfLife->SignLabel(SunSign::Aries)->isVisible());
-        QCOMPARE(display->sphereOne.head->text(), QStringLiteral("Chokmah"));
+        QVERIFY(display->Diagram().SignLabel(SunSign::Aries)->isVisible());
+        QCOMPARE(Control<QLabel>(*display, "lblOneSphereHead")->text(), QStringLiteral("Chokmah"));
         // The menu item opens the same way.
-        QCOMPARE(input->mnuOpen->text(),
+        QCOMPARE(Control<QAction>(*input, "mnuOpen")->text(),
                  QStringLiteral("Open Previously Saved Kabbalah Information"));
     }
 
@@ -802,7 +806,7 @@ class AstrologyReadingTest : public QObject {
             }
             suite.platform.openFileAnswers = {path};
         }
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
 
         QCOMPARE(suite.platform.MessageTexts(),
                  message.isEmpty() ? QStringList{} : QStringList{message});
@@ -822,7 +826,7 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahAstrologySave>();
 
         suite.platform.saveFileAnswers = {std::nullopt};

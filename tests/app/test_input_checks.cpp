@@ -49,10 +49,20 @@ const char* ReadingLabel(Reading reading) {
     return "";
 }
 
-// Enters the row into input window Input, presses its proceed button, and checks what follows.
-template <class Input, class Result>
-void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
-                        QLabel* Result::*firstField) {
+// The result window's field that shows what the reading found, by its name or by its member.
+template <class Result>
+QLabel* FirstField(Result& display, const char* name) {
+    return Control<QLabel>(display, name);
+}
+template <class Result>
+QLabel* FirstField(Result& display, QLabel* Result::*field) {
+    return display.*field;
+}
+
+// Enters the row into input window Input, presses its proceed button (named proceed), and
+// checks what follows.
+template <class Input, class Result, class Field>
+void ExpectCheckOutcome(const Entry& entry, const char* proceed, Field firstField) {
     Suite suite;
     auto* input = suite.Open<Input>();
     QVERIFY(input);
@@ -60,7 +70,7 @@ void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
     auto* yearList = Control<QComboBox>(*input, "cboYear");
     yearList->setFocus();
 
-    (input->*proceed)->click();
+    Control<QPushButton>(*input, proceed)->click();
 
     auto* display = suite.Loaded<Result>();
     if (entry.message.isEmpty()) {
@@ -68,7 +78,7 @@ void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
         QVERIFY(display);
         QVERIFY(display->isVisible());
         QVERIFY(!input->isVisible());
-        QCOMPARE((display->*firstField)->text(), entry.shown);
+        QCOMPARE(FirstField(*display, firstField)->text(), entry.shown);
         if constexpr (requires { display->Input(); }) {
             QCOMPARE(ToQString(display->Input().name), entry.name.trimmed());
         }
@@ -159,16 +169,16 @@ class InputChecksTest : public QObject {
         const Entry entry{name, day, month, year, message, shown};
         switch (reading) {
             case Reading::Astrology:
-                ExpectCheckOutcome(entry, &frmKabbalahAstrologyMain::cmdProceed,
-                                   &frmKabbalahAstrologyDisplay::lblSunSignName);
+                ExpectCheckOutcome<frmKabbalahAstrologyMain, frmKabbalahAstrologyDisplay>(
+                    entry, "cmdProceed", "lblSunSignName");
                 break;
             case Reading::Tarot:
-                ExpectCheckOutcome(entry, &frmKabbalahTarotMain::cmdProceed,
-                                   &frmKabbalahTarotDisplay::lblPathsCardName);
+                ExpectCheckOutcome<frmKabbalahTarotMain, frmKabbalahTarotDisplay>(
+                    entry, "cmdProceed", &frmKabbalahTarotDisplay::lblPathsCardName);
                 break;
             case Reading::Runes:
-                ExpectCheckOutcome(entry, &frmKabbalahRuneMain::cmdKabbalahRunes,
-                                   &frmKabbalahRuneDisplay::lblCorrespondingRuneStone);
+                ExpectCheckOutcome<frmKabbalahRuneMain, frmKabbalahRuneDisplay>(
+                    entry, "cmdKabbalahRunes", "lblCorrespondingRuneStone");
                 break;
             case Reading::Numerology:
                 QFAIL("numerology takes three names");

@@ -382,7 +382,8 @@ class KeyboardAndSmallScreensTest : public QObject {
         suite.mdi->resize(1920, 1080);
         auto* result = static_cast<frmKabbalahAstrologyDisplay*>(
             OpenAt(suite, sefirune::Reading::Astrology, Step::Result));
-        result->cmdPrint->setFocus(Qt::TabFocusReason);
+        auto* print = Control<QPushButton>(*result, "cmdPrint");
+        print->setFocus(Qt::TabFocusReason);
         result->Print();
         auto* report = qobject_cast<ReportWindow*>(
             suite.mdi->LoadedWindow(QStringLiteral("frmKabbalahAstrologySave")));
@@ -390,9 +391,9 @@ class KeyboardAndSmallScreensTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         DeleteUnloadedWindows();
         QVERIFY(result->isVisible());
-        QCOMPARE(QApplication::focusWidget(), result->cmdPrint);
+        QCOMPARE(QApplication::focusWidget(), print);
         // The window never opens with the focus on the Tree, whose focus hovers a sphere.
-        QVERIFY(result->picTreeOfLife->HintShown());
+        QVERIFY(result->Diagram().HintShown());
 
         result->Unload();
         DeleteUnloadedWindows();

@@ -276,7 +276,7 @@ void Astrology(Grabber& grabber, const Person& person, bool first) {
     }
     display->CollapsePanel(Panel::SunSignPanel);
     WaitForPanels(*display);
-    HoverSphere(*display->picTreeOfLife, 5);
+    HoverSphere(display->Diagram(), 5);
     grabber.TakeMain(session, name + "-result-hover-sphere5");
 
     session.ParkTheMouse();
