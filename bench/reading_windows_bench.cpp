@@ -68,8 +68,8 @@ struct Suite {
         mdi.OpenReading(app::Reading::Numerology);
         auto* input = qobject_cast<app::frmKabbalahNumerologyMain*>(
             mdi.LoadedWindow(QLatin1String(app::frmKabbalahNumerologyMain::kFormName)));
-        input->txtFirstName->setText(QStringLiteral("JOHN"));
-        input->txtLastName->setText(QStringLiteral("SMITH"));
+        Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
+        Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
         Settle();
         return input;
     }

@@ -89,8 +89,8 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
     };
     mdi.OpenReading(app::Reading::Numerology);
     auto* numerology = Loaded<app::frmKabbalahNumerologyMain>(mdi);
-    numerology->txtFirstName->setText(QStringLiteral("JOHN"));
-    numerology->txtLastName->setText(QStringLiteral("SMITH"));
+    Control<QLineEdit>(*numerology, "txtFirstName")->setText(QStringLiteral("JOHN"));
+    Control<QLineEdit>(*numerology, "txtLastName")->setText(QStringLiteral("SMITH"));
     settle();
     numerology->GetInterpretation();
     settle();

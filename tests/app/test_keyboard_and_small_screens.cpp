@@ -58,8 +58,8 @@ ReadingWindow* OpenAt(Suite& suite, sefirune::Reading reading, Step step) {
         case sefirune::Reading::Numerology: {
             auto* input = suite.Open<frmKabbalahNumerologyMain>();
             if (step == Step::Input) return input;
-            input->txtFirstName->setText(QStringLiteral("ANNA"));
-            input->txtLastName->setText(QStringLiteral("LEE"));
+            Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("ANNA"));
+            Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("LEE"));
             input->GetInterpretation();
             auto* result = suite.Loaded<frmKabbalahNumerologyDisplay>();
             if (step == Step::Result) return result;

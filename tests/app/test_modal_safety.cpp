@@ -46,8 +46,8 @@ void PressEverythingBehind(Suite& suite, app::ReadingWindow& window) {
 
 frmKabbalahNumerologySave* OpenNumerologyReport(Suite& suite) {
     auto* input = suite.Open<frmKabbalahNumerologyMain>();
-    input->txtFirstName->setText(QStringLiteral("JOHN"));
-    input->txtLastName->setText(QStringLiteral("SMITH"));
+    Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
+    Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
     input->GetInterpretation();
     suite.Loaded<frmKabbalahNumerologyDisplay>()->Print();
     return suite.Loaded<frmKabbalahNumerologySave>();
