@@ -340,10 +340,11 @@ class KeyboardAndSmallScreensTest : public QObject {
         // A read-only text box: its ring lies over its content.
         auto* runes = static_cast<frmKabbalahRuneDisplay*>(
             OpenAt(suite, sefirune::Reading::Runes, Step::Result));
-        runes->txtAboutYourRuneStone->setFocus(Qt::TabFocusReason);
-        QCOMPARE(edge(runes->txtAboutYourRuneStone), ring);
-        runes->cmdBack->setFocus(Qt::TabFocusReason);
-        QVERIFY(edge(runes->txtAboutYourRuneStone) != ring);
+        auto* meaning = Control<QPlainTextEdit>(*runes, "txtAboutYourRuneStone");
+        meaning->setFocus(Qt::TabFocusReason);
+        QCOMPARE(edge(meaning), ring);
+        Control<QPushButton>(*runes, "cmdBack")->setFocus(Qt::TabFocusReason);
+        QVERIFY(edge(meaning) != ring);
     }
 
     // Against the start panel's night blue, and against the light ground of the windows, one

@@ -70,7 +70,8 @@ class ModalSafetyTest : public QObject {
             pressed = true;
             PressEverythingBehind(suite, *input);
         };
-        input->cmdKabbalahRunes->click();  // no name: "Please Enter  Your Name !"
+        // No name: "Please Enter  Your Name !"
+        Control<QPushButton>(*input, "cmdKabbalahRunes")->click();
         DeleteUnloadedWindows();
 
         QVERIFY(pressed);
@@ -82,7 +83,7 @@ class ModalSafetyTest : public QObject {
         QVERIFY(suite.platform.openedAddresses.isEmpty());
         QCOMPARE(suite.platform.unscriptedAnswers, 0);
         // Once the message is gone, the same button works again.
-        input->cmdExit->click();
+        Control<QPushButton>(*input, "cmdExit")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<app::frmKabbalahRuneMain>());
     }

@@ -53,11 +53,10 @@ class RuneReadingTest : public QObject {
         QCOMPARE(details.day->count(), 31);
         QCOMPARE(details.year->count(), 151);
         QCOMPARE(details.year->itemText(150), QStringLiteral("2050"));
-        QCOMPARE(input->cmdKabbalahRunes->text(),
-                 QStringLiteral("Generate My &Dadidedo Duvud Reading"));
-        QCOMPARE(input->cmdKabbalahRunes->accessibleName(),
-                 QStringLiteral("Generate My Dadidedo Duvud Reading"));
-        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
+        auto* generate = Control<QPushButton>(*input, "cmdKabbalahRunes");
+        QCOMPARE(generate->text(), QStringLiteral("Generate My &Dadidedo Duvud Reading"));
+        QCOMPARE(generate->accessibleName(), QStringLiteral("Generate My Dadidedo Duvud Reading"));
+        QCOMPARE(Control<QPushButton>(*input, "cmdExit")->text(), QStringLiteral("&Exit"));
         QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraYourDetails"))->title(),
                  QStringLiteral("Your Details"));
         QStringList texts;
@@ -121,32 +120,37 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->cmdKabbalahRunes->click();
+        Control<QPushButton>(*input, "cmdKabbalahRunes")->click();
 
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display);
         QCOMPARE(display->windowTitle(), QStringLiteral("Zorvane Dadidedo Duvud"));
-        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Nauthiz"));
-        QCOMPARE(display->lblKeywards->text(), QStringLiteral("Need, Help, Resistance, Love"));
-        QCOMPARE(display->lblAlternativeName->text(), QStringLiteral("Noicz, Naud, Naudr, Nied"));
-        QCOMPARE(display->lblFavorableColor->text(), QStringLiteral("Black"));
-        QCOMPARE(display->lblNordicGod->text(), QStringLiteral("Nornir,Etins"));
+        QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
+                 QStringLiteral("Nauthiz"));
+        QCOMPARE(Control<QLabel>(*display, "lblKeywards")->text(),
+                 QStringLiteral("Need, Help, Resistance, Love"));
+        QCOMPARE(Control<QLabel>(*display, "lblAlternativeName")->text(),
+                 QStringLiteral("Noicz, Naud, Naudr, Nied"));
+        QCOMPARE(Control<QLabel>(*display, "lblFavorableColor")->text(), QStringLiteral("Black"));
+        QCOMPARE(Control<QLabel>(*display, "lblNordicGod")->text(), QStringLiteral("Nornir,Etins"));
         // The window keeps the reading it shows, with the input it was made from.
         QCOMPARE(display->ShownReading().input,
                  (sefirune::ReadingInput{"ANNA", 19, "January", 1985}));
         QCOMPARE(display->ShownReading().sign->SignName, std::string_view("Capricorn"));
         QCOMPARE(display->ShownReading().stone->Name, std::string_view("Nauthiz"));
-        QCOMPARE(display->txtAboutYourRuneStone->toPlainText(),
+        auto* meaning = Control<QPlainTextEdit>(*display, "txtAboutYourRuneStone");
+        QCOMPARE(meaning->toPlainText(),
                  QStringLiteral(
                      "This is the 'need' rune. It also is a negative omen. It announces upcoming "
                      "trouble. It may also signify getting something that one wants but doesn't "
                      "need. There may also be some friction in your relationships. But it also "
                      "helps you overcome mental obstacles and come out stronger"));
-        QVERIFY(display->txtAboutYourRuneStone->isReadOnly());
+        QVERIFY(meaning->isReadOnly());
         const QImage expected = app::Picture(app::PictureList::Stone, 1).toImage();
         QVERIFY(!expected.isNull());
-        QCOMPARE(display->picStone->pixmap().toImage(), expected);
-        QCOMPARE(display->picStone->size(), QSize(113, 151));
+        auto* stone = Control<QLabel>(*display, "picStone");
+        QCOMPARE(stone->pixmap().toImage(), expected);
+        QCOMPARE(stone->size(), QSize(113, 151));
         QCOMPARE(expected.size(), QSize(113, 151));
 
         QVERIFY(!input->isVisible());
@@ -179,14 +183,15 @@ class RuneReadingTest : public QObject {
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display);
-        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(display->picStone);
+        auto* stone = Control<QLabel>(*display, "picStone");
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(stone);
         QCOMPARE(picture->text(QAccessible::Description), rune);
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Rune Stone"));
         int shown = 0;
         for (int position = 1; position <= app::PictureCount(app::PictureList::Stone); ++position) {
             if (app::PictureName(app::PictureList::Stone, position) != rune) continue;
             ++shown;
-            QCOMPARE(display->picStone->pixmap().toImage(),
+            QCOMPARE(stone->pixmap().toImage(),
                      app::Picture(app::PictureList::Stone, position).toImage());
         }
         QCOMPARE(shown, 1);
@@ -199,12 +204,12 @@ class RuneReadingTest : public QObject {
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         const QList<std::pair<QWidget*, QString>> fields = {
-            {display->lblCorrespondingRuneStone, "Corresponding Rune Stone"},
-            {display->lblAlternativeName, "Alternative Names"},
-            {display->lblFavorableColor, "Favorable Color"},
-            {display->lblNordicGod, "Nordic God"},
-            {display->lblKeywards, "Keywords"},
-            {display->txtAboutYourRuneStone, "About Your Rune Stone"},
+            {Control<QLabel>(*display, "lblCorrespondingRuneStone"), "Corresponding Rune Stone"},
+            {Control<QLabel>(*display, "lblAlternativeName"), "Alternative Names"},
+            {Control<QLabel>(*display, "lblFavorableColor"), "Favorable Color"},
+            {Control<QLabel>(*display, "lblNordicGod"), "Nordic God"},
+            {Control<QLabel>(*display, "lblKeywards"), "Keywords"},
+            {Control<QPlainTextEdit>(*display, "txtAboutYourRuneStone"), "About Your Rune Stone"},
         };
         int previousTop = -1;
         for (const auto& [field, caption] : fields) {
@@ -217,8 +222,9 @@ class RuneReadingTest : public QObject {
             QVERIFY2(field->y() > previousTop, qPrintable(caption));  // rows top to bottom
             previousTop = field->y();
         }
-        QCOMPARE(display->lblNordicGod->accessibleDescription(), QStringLiteral("Nornir,Etins"));
-        QCOMPARE(display->cmdBack->text(), QStringLiteral("&Back"));
+        QCOMPARE(Control<QLabel>(*display, "lblNordicGod")->accessibleDescription(),
+                 QStringLiteral("Nornir,Etins"));
+        QCOMPARE(Control<QPushButton>(*display, "cmdBack")->text(), QStringLiteral("&Back"));
         const QList<QAction*> menus = display->MenuActions();
         QCOMPARE(ActionTexts(menus),
                  (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
@@ -245,17 +251,20 @@ class RuneReadingTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(suite.mdi.get()));
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        if (trigger == "button") input->cmdKabbalahRunes->click();
-        if (trigger == "menu") input->mnuGenerateKabbalahRunes->trigger();
         const DetailFields details = YourDetails(*input);
+        auto* generate = Control<QPushButton>(*input, "cmdKabbalahRunes");
+        auto* exit = Control<QPushButton>(*input, "cmdExit");
+        if (trigger == "button") generate->click();
+        if (trigger == "menu") Control<QAction>(*input, "mnuGenerateKabbalahRunes")->trigger();
         if (trigger == "escape-name") QTest::keyClick(details.name, Qt::Key_Escape);
-        if (trigger == "escape-exit") QTest::keyClick(input->cmdExit, Qt::Key_Escape);
+        if (trigger == "escape-exit") QTest::keyClick(exit, Qt::Key_Escape);
         if (trigger == "enter-name") QTest::keyClick(details.name, Qt::Key_Return);
         if (trigger == "enter-year") QTest::keyClick(details.year, Qt::Key_Enter);
-        if (trigger == "enter-generate") QTest::keyClick(input->cmdKabbalahRunes, Qt::Key_Return);
+        if (trigger == "enter-generate") QTest::keyClick(generate, Qt::Key_Return);
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display && display->isVisible());
-        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Nauthiz"));
+        QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
+                 QStringLiteral("Nauthiz"));
         QVERIFY(!input->isVisible());
     }
 
@@ -263,7 +272,7 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        QTest::keyClick(input->cmdExit, Qt::Key_Return);
+        QTest::keyClick(Control<QPushButton>(*input, "cmdExit"), Qt::Key_Return);
         QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
         QVERIFY(!suite.Loaded<frmKabbalahRuneDisplay>());
         QVERIFY(suite.mdi->IsStartPanelVisible());
@@ -282,7 +291,7 @@ class RuneReadingTest : public QObject {
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
-        suite.Loaded<frmKabbalahRuneDisplay>()->mnuFileBack->trigger();
+        Control<QAction>(*suite.Loaded<frmKabbalahRuneDisplay>(), "mnuFileBack")->trigger();
         DeleteUnloadedWindows();
 
         QVERIFY(input->isVisible());
@@ -298,8 +307,9 @@ class RuneReadingTest : public QObject {
         details.month->setCurrentText(QStringLiteral("June"));
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
-        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Ehwaz"));
-        QCOMPARE(display->picStone->pixmap().toImage(),
+        QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
+                 QStringLiteral("Ehwaz"));
+        QCOMPARE(Control<QLabel>(*display, "picStone")->pixmap().toImage(),
                  app::Picture(app::PictureList::Stone, 6).toImage());
     }
 
@@ -319,8 +329,9 @@ class RuneReadingTest : public QObject {
             details.day->setCurrentIndex(0);
             input->GenerateReading();
             auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
-            QCOMPARE(display->lblCorrespondingRuneStone->text(), ToQString(stone.Name));
-            QCOMPARE(display->picStone->pixmap().toImage(),
+            QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
+                     ToQString(stone.Name));
+            QCOMPARE(Control<QLabel>(*display, "picStone")->pixmap().toImage(),
                      app::Picture(app::PictureList::Stone, stone.PictureIndex).toImage());
             display->Back();
         }
@@ -352,17 +363,18 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->cmdKabbalahRunes->click();
+        Control<QPushButton>(*input, "cmdKabbalahRunes")->click();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display);
-        const qreal ratio = display->picStone->devicePixelRatio();
+        auto* stone = Control<QLabel>(*display, "picStone");
+        const qreal ratio = stone->devicePixelRatio();
         const QByteArray expected = qgetenv("SEFIRUNE_EXPECTED_DEVICE_PIXEL_RATIO");
         if (!expected.isEmpty()) QCOMPARE(ratio, expected.toDouble());
-        const QPixmap shown = display->picStone->pixmap();
+        const QPixmap shown = stone->pixmap();
         QCOMPARE(shown.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(113, 151));
         QCOMPARE(shown.toImage(), app::Picture(app::PictureList::Stone, 1, ratio).toImage());
-        QCOMPARE(display->picStone->size(), QSize(113, 151));
+        QCOMPARE(stone->size(), QSize(113, 151));
     }
 };
 

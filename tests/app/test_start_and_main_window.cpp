@@ -378,7 +378,7 @@ class StartAndMainWindowTest : public QObject {
         QCOMPARE(suite.mdi->menuBar()->actions(), input->MenuActions());
         QCOMPARE(ActionTexts(input->MenuActions()[0]->menu()->actions()),
                  (QStringList{"Generate My &Dadidedo Duvud Reading", "E&xit"}));
-        input->cmdExit->click();
+        Control<QPushButton>(*input, "cmdExit")->click();
         QCOMPARE(suite.MenuBarTexts(),
                  (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
         QCOMPARE(ActionTexts(suite.mdi->menuBar()->actions()[0]->menu()->actions()),
@@ -437,13 +437,13 @@ class StartAndMainWindowTest : public QObject {
         input->GenerateReading();
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
-        suite.Loaded<frmKabbalahRuneDisplay>()->cmdBack->click();
+        Control<QPushButton>(*suite.Loaded<frmKabbalahRuneDisplay>(), "cmdBack")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahRuneDisplay>());
         QVERIFY(input->isVisible());
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
-        input->cmdExit->click();
+        Control<QPushButton>(*input, "cmdExit")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
         QVERIFY(suite.mdi->IsStartPanelVisible());

@@ -32,11 +32,11 @@ frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
     QGroupBox* details = YourDetails(ToQString(kRuneNameRefusal), form);
     FillDetailLists();
 
-    cmdKabbalahRunes = Button("cmdKabbalahRunes", QLatin1String(kGenerateCaption), form,
-                              [this] { GenerateReading(); });
+    readingButton_ = Button("cmdKabbalahRunes", QLatin1String(kGenerateCaption), form,
+                            [this] { GenerateReading(); });
     // Enter presses the button that has the focus; elsewhere it asks for the reading.
-    cmdKabbalahRunes->setDefault(true);
-    cmdExit = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+    readingButton_->setDefault(true);
+    exitButton_ = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
 
     content->addWidget(TextLine(
         "lblHeading",
@@ -49,14 +49,14 @@ frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
                        "Stones."),
         form));
     content->addWidget(details);
-    content->addLayout(ButtonRow({cmdKabbalahRunes, cmdExit}));
+    content->addLayout(ButtonRow({readingButton_, exitButton_}));
 
     const QList<QAction*> file =
         SetMenus({{"mnuGenerateKabbalahRunes", QLatin1String(kGenerateCaption),
                    [this] { GenerateReading(); }},
                   {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
                  UpdateItemCaption::AccessKeyU);
-    mnuGenerateKabbalahRunes = file[0];
+    readingAction_ = file[0];
 
     FocusNameOnShow();
 }
