@@ -47,7 +47,7 @@ frmKabbalahTarotDisplay* Proceed(Suite& suite, const QString& name, int day, con
                                  int year) {
     auto* input = suite.Open<frmKabbalahTarotMain>();
     EnterNameAndDate(*input, name, day, month, year);
-    input->cmdProceed->click();
+    Control<QPushButton>(*input, "cmdProceed")->click();
     return suite.Loaded<frmKabbalahTarotDisplay>();
 }
 
@@ -81,10 +81,11 @@ class TarotReadingTest : public QObject {
         auto* input = suite.Open<frmKabbalahTarotMain>();
         QVERIFY(input);
         QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Dazavaru Dizez"));
-        QCOMPARE(input->cmdProceed->text(), QStringLiteral("Get My &Dazavaru Dizez Reading"));
-        QCOMPARE(input->cmdOpen->text(),
+        QCOMPARE(Control<QPushButton>(*input, "cmdProceed")->text(),
+                 QStringLiteral("Get My &Dazavaru Dizez Reading"));
+        QCOMPARE(Control<QPushButton>(*input, "cmdOpen")->text(),
                  QStringLiteral("Click Here To Open Previously Saved Dazavaru Dizez Reading"));
-        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(Control<QPushButton>(*input, "cmdExit")->text(), QStringLiteral("&Exit"));
         const DetailFields details = YourDetails(*input);
         QCOMPARE(details.year->count(), 151);
         QCOMPARE(details.year->currentText(), QStringLiteral("1900"));
@@ -386,7 +387,7 @@ class TarotReadingTest : public QObject {
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
         details.month->setCurrentText(QStringLiteral("March"));
-        input->cmdProceed->click();
+        Control<QPushButton>(*input, "cmdProceed")->click();
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
         app::TreeOfLifeDiagram* tree = display->picTreeOfLife;
@@ -547,7 +548,7 @@ class TarotReadingTest : public QObject {
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahTarotSave>());
         suite.platform.openFileAnswers.push_back(path);
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
         const auto& open = suite.platform.fileRequests.last();
         QCOMPARE(open.title, QStringLiteral("Select the source file"));
         QVERIFY(open.filter.contains(QStringLiteral("*.kat")));
@@ -575,7 +576,7 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* input = suite.Open<frmKabbalahTarotMain>();
         suite.platform.openFileAnswers.push_back(path);
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Check The File."});
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
         QVERIFY(Control<QLineEdit>(*input, "txtName")->text().isEmpty());
@@ -586,10 +587,10 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* input = suite.Open<frmKabbalahTarotMain>();
         suite.platform.openFileAnswers.push_back(std::nullopt);
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
-        input->cmdProceed->click();
+        Control<QPushButton>(*input, "cmdProceed")->click();
         suite.Loaded<frmKabbalahTarotDisplay>()->cmdPrint->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         suite.platform.saveFileAnswers.push_back(std::nullopt);
