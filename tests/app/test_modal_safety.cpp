@@ -105,8 +105,8 @@ class ModalSafetyTest : public QObject {
         };
         suite.platform.saveFileAnswers.push_back(std::nullopt);
         suite.platform.printerAnswers.push_back(std::nullopt);
-        report->cmdSave->click();
-        report->cmdPrint->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
+        Control<QPushButton>(*report, "cmdPrint")->click();
         DeleteUnloadedWindows();
 
         QCOMPARE(pressedTimes, 2);

@@ -35,6 +35,7 @@ namespace num = sefirune::numerology;
 using app::frmKabbalahNumerologyDisplay;
 using app::frmKabbalahNumerologyMain;
 using app::frmKabbalahNumerologySave;
+using app::ReportPreview;
 
 namespace {
 
@@ -422,11 +423,13 @@ class NumerologyReadingTest : public QObject {
         QVERIFY(report->MenuActions().isEmpty());
         QCOMPARE(ActionTexts(reading.suite.mdi->menuBar()->actions())[0], QStringLiteral("&File"));
         QVERIFY(reading.suite.mdi->menuBar()->actions() != reading.display->MenuActions());
-        QCOMPARE(report->cmdSave->text(), QStringLiteral("&Save"));
-        QCOMPARE(report->cmdPrint->text(), QStringLiteral("&Print"));
-        QCOMPARE(report->Label14->text(),
+        QCOMPARE(Control<QPushButton>(*report, "cmdSave")->text(), QStringLiteral("&Save"));
+        QCOMPARE(Control<QPushButton>(*report, "cmdPrint")->text(), QStringLiteral("&Print"));
+        QCOMPARE(Control<QLabel>(*report, "Label14")->text(),
                  QStringLiteral("The Most Popular Online Mystic Discussion Forum"));
-        QVERIFY(report->Label1->text().startsWith(QStringLiteral("Click here to visit ")));
+        QVERIFY(Control<QLabel>(*report, "Label1")
+                    ->text()
+                    .startsWith(QStringLiteral("Click here to visit ")));
         QCOMPARE(report->findChild<app::LinkLabel*>(QStringLiteral("Label7"))->text(),
                  QLatin1String(app::kHomeBusinessText));
 
@@ -436,15 +439,16 @@ class NumerologyReadingTest : public QObject {
         QCOMPARE(report->Runs().size(), std::size_t{13});
         QVERIFY(report->Runs() == expected);
         QString text = QString::fromStdString(sefirune::report::ReportText(expected, true));
-        QCOMPARE(report->RTB->toPlainText(), text);
-        QVERIFY(report->RTB->toPlainText().startsWith(
+        auto* preview = Control<ReportPreview>(*report, "RTB");
+        QCOMPARE(preview->toPlainText(), text);
+        QVERIFY(preview->toPlainText().startsWith(
             QString(28, QLatin1Char(' ')) +
             QStringLiteral(
                 "Zorvane Free Vidozedu Voravidozu Interpretation\n\nLucky Number :-9\n")));
 
         // Each run's bold and colour in the preview.
         const auto formatAt = [&](const QString& piece) {
-            QTextCursor cursor = report->RTB->document()->find(piece);
+            QTextCursor cursor = preview->document()->find(piece);
             return cursor.charFormat();
         };
         const QTextCharFormat title = formatAt(QStringLiteral("Zorvane Free"));
@@ -503,7 +507,7 @@ class NumerologyReadingTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("john.rtf"));
         reading.suite.platform.saveFileAnswers.push_back(path);
-        report->cmdSave->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
 
         QCOMPARE(reading.suite.platform.fileRequests.size(), 1);
         const auto& request = reading.suite.platform.fileRequests[0];
@@ -547,17 +551,18 @@ class NumerologyReadingTest : public QObject {
         const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder/x.rtf"));
         reading.suite.platform.saveFileAnswers = {std::nullopt, missingFolder, keep};
 
-        report->cmdSave->click();  // cancelled
+        auto* save = Control<QPushButton>(*report, "cmdSave");
+        save->click();  // cancelled
         QVERIFY(reading.suite.platform.messages.isEmpty());
 
-        report->cmdSave->click();
+        save->click();
         QCOMPARE(reading.suite.platform.messages.size(), 1);
         QVERIFY(reading.suite.platform.messages[0].text.startsWith(
             QStringLiteral("Could not save ") + missingFolder + QStringLiteral(": ")));
         QCOMPARE(reading.suite.platform.messages[0].icon, MessageIcon::Critical);
         QVERIFY(!QFile::exists(missingFolder));
 
-        report->cmdSave->click();
+        save->click();
         QCOMPARE(reading.suite.platform.messages.size(), 2);
         QCOMPARE(reading.suite.platform.messages[1].text,
                  QStringLiteral("Could not save ") + keep + QStringLiteral(": Permission denied"));
@@ -579,22 +584,23 @@ class NumerologyReadingTest : public QObject {
         using Choice = sefirune::platform::FakePlatform::PrinterChoice;
         auto& platform = reading.suite.platform;
 
+        auto* print = Control<QPushButton>(*report, "cmdPrint");
         platform.printerAnswers.push_back(std::nullopt);
-        report->cmdPrint->click();
+        print->click();
         QCOMPARE(platform.printerSelectionOffered, QList<bool>{false});
 
         platform.printerAnswers.push_back(Choice{QPrinter::AllPages, whole});
-        report->cmdPrint->click();
+        print->click();
         const QString wholeText = PdfText(whole);
         QVERIFY(
             wholeText.contains(QStringLiteral("Zorvane Free Vidozedu Voravidozu Interpretation")));
         QVERIFY(wholeText.contains(QStringLiteral("Lucky Number :-9")));
         QVERIFY(wholeText.contains(QStringLiteral("Second Health Indication :-5")));
 
-        QTextCursor selection = report->RTB->document()->find(QStringLiteral("Money Number :-5"));
-        report->RTB->setTextCursor(selection);
+        auto* preview = Control<ReportPreview>(*report, "RTB");
+        preview->setTextCursor(preview->document()->find(QStringLiteral("Money Number :-5")));
         platform.printerAnswers.push_back(Choice{QPrinter::Selection, part});
-        report->cmdPrint->click();
+        print->click();
         QCOMPARE(platform.printerSelectionOffered, (QList<bool>{false, false, true}));
         // Only the selection, and the page number the printout carries.
         const QString partText = PdfText(part).simplified();

@@ -37,6 +37,7 @@ using app::frmKabbalahTarotDisplay;
 using app::frmKabbalahTarotMain;
 using app::frmKabbalahTarotSave;
 using app::PictureList;
+using app::ReportPreview;
 
 Q_DECLARE_METATYPE(SunSign)
 
@@ -497,11 +498,12 @@ class TarotReadingTest : public QObject {
         QCOMPARE(runs.back().color, purple);
 
         // The preview shows the runs as they are styled.
-        QTextCursor name = report->RTB->document()->find(QStringLiteral("Name :- "));
+        const QTextDocument* shown = Control<ReportPreview>(*report, "RTB")->document();
+        QTextCursor name = shown->find(QStringLiteral("Name :- "));
         QVERIFY(!name.isNull());
         QCOMPARE(name.charFormat().fontWeight(), static_cast<int>(QFont::Bold));
         QCOMPARE(name.charFormat().foreground().color(), QColor(0, 0, 0));
-        QTextCursor date = report->RTB->document()->find(QStringLiteral("March/12/1980"));
+        QTextCursor date = shown->find(QStringLiteral("March/12/1980"));
         QVERIFY(!date.isNull());
         QVERIFY(date.charFormat().fontWeight() < static_cast<int>(QFont::Bold));
         QCOMPARE(date.charFormat().foreground().color(), QColor(128, 0, 128));
@@ -523,7 +525,7 @@ class TarotReadingTest : public QObject {
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         const sefirune::report::Report saved = report->Runs();
         suite.platform.saveFileAnswers.push_back(path);
-        report->cmdSave->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
         QVERIFY(suite.platform.messages.isEmpty());
         const auto& request = suite.platform.fileRequests.last();
         QCOMPARE(request.title, QStringLiteral("Zorvane Free Dazavaru Dizez"));
@@ -594,7 +596,7 @@ class TarotReadingTest : public QObject {
         suite.Loaded<frmKabbalahTarotDisplay>()->cmdPrint->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         suite.platform.saveFileAnswers.push_back(std::nullopt);
-        report->cmdSave->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
         QVERIFY(suite.platform.messages.isEmpty());
         QCOMPARE(suite.platform.fileRequests.size(), 2);
         QVERIFY(report->isVisible());
@@ -613,7 +615,7 @@ class TarotReadingTest : public QObject {
         display->cmdPrint->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         suite.platform.saveFileAnswers.push_back(path);
-        report->cmdSave->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
         QCOMPARE(suite.platform.messages.size(), 1);
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
         QVERIFY2(suite.platform.messages[0].text.startsWith(QStringLiteral("Could not save ")),

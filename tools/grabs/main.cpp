@@ -150,7 +150,7 @@ class Grabber {
     // A report window, its preview scrolled a page at a time from the top to the end, so
     // that the whole report is seen: name-page1, name-page2, ...
     void TakeReport(const Session& session, ReportWindow& report, const QString& name) {
-        QScrollBar* bar = report.RTB->verticalScrollBar();
+        QScrollBar* bar = Control<ReportPreview>(report, "RTB")->verticalScrollBar();
         Settle();
         int page = 1;
         for (int value = 0;; value += bar->pageStep(), ++page) {
