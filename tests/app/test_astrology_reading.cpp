@@ -131,7 +131,7 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(!suite.mdi->IsStartPanelVisible());
         QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
         QCOMPARE(input->y(), 0);
-        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraYourDetails"))->title(),
+        QCOMPARE(Control<QGroupBox>(*input, "fraYourDetails")->title(),
                  QStringLiteral("Your Details"));
         const DetailFields details = YourDetails(*input);
         QCOMPARE(details.day->count(), 31);

@@ -131,9 +131,9 @@ class NumerologyReadingTest : public QObject {
         auto* input = suite.Open<frmKabbalahNumerologyMain>();
         QVERIFY(input);
         QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Vidozedu Voravidozu"));
-        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraName"))->title(),
+        QCOMPARE(Control<QGroupBox>(*input, "fraName")->title(),
                  QStringLiteral("Please Fill In The Below Details"));
-        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraBirthDay"))->title(),
+        QCOMPARE(Control<QGroupBox>(*input, "fraBirthDay")->title(),
                  QStringLiteral("Your Birth Details"));
         const InputFields fields = Fields(*input);
         const QList<std::pair<QWidget*, QString>> named = {{fields.first, "First Name"},
@@ -152,7 +152,7 @@ class NumerologyReadingTest : public QObject {
         QVERIFY(texts.contains(QStringLiteral("Your Date of Birth")));
         QVERIFY(texts.contains(QStringLiteral("Your Time of Birth")));
         QVERIFY(input->findChild<app::LinkLabel*>(QStringLiteral("Label61")));
-        QCOMPARE(input->findChild<app::LinkLabel*>(QStringLiteral("Label6"))->text(),
+        QCOMPARE(Control<app::LinkLabel>(*input, "Label6")->text(),
                  QLatin1String(app::kHomeBusinessText));
 
         // The lists, each on its first entry.
@@ -360,7 +360,7 @@ class NumerologyReadingTest : public QObject {
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()), (QStringList{"Print", "&Back", "Exit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions())[3],
                  QStringLiteral("&Check for Software Update"));
-        QCOMPARE(reading.display->findChild<app::LinkLabel*>(QStringLiteral("Label2"))->text(),
+        QCOMPARE(Control<app::LinkLabel>(*reading.display, "Label2")->text(),
                  QLatin1String(app::kHomeBusinessText));
         QVERIFY(reading.display->findChild<app::LinkLabel*>(QStringLiteral("Label61")));
     }
@@ -430,7 +430,7 @@ class NumerologyReadingTest : public QObject {
         QVERIFY(Control<QLabel>(*report, "Label1")
                     ->text()
                     .startsWith(QStringLiteral("Click here to visit ")));
-        QCOMPARE(report->findChild<app::LinkLabel*>(QStringLiteral("Label7"))->text(),
+        QCOMPARE(Control<app::LinkLabel>(*report, "Label7")->text(),
                  QLatin1String(app::kHomeBusinessText));
 
         const num::NumerologyResult result = reading.display->Result();

@@ -57,7 +57,7 @@ class RuneReadingTest : public QObject {
         QCOMPARE(generate->text(), QStringLiteral("Generate My &Dadidedo Duvud Reading"));
         QCOMPARE(generate->accessibleName(), QStringLiteral("Generate My Dadidedo Duvud Reading"));
         QCOMPARE(Control<QPushButton>(*input, "cmdExit")->text(), QStringLiteral("&Exit"));
-        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraYourDetails"))->title(),
+        QCOMPARE(Control<QGroupBox>(*input, "fraYourDetails")->title(),
                  QStringLiteral("Your Details"));
         QStringList texts;
         for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
@@ -281,7 +281,7 @@ class RuneReadingTest : public QObject {
     void exitMenuItemUnloadsTheInputWindow() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        input->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
+        Control<QAction>(*input, "mnuFileExit")->trigger();
         QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
         QVERIFY(suite.mdi->IsStartPanelVisible());
     }
@@ -343,10 +343,9 @@ class RuneReadingTest : public QObject {
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
-        QTest::mouseClick(display->findChild<QLabel*>(QStringLiteral("Label61")), Qt::LeftButton);
-        QTest::mouseClick(display->findChild<QLabel*>(QStringLiteral("lblHomeBusiness")),
-                          Qt::LeftButton);
-        display->findChild<QAction*>(QStringLiteral("mnuCheckUpdate"))->trigger();
+        QTest::mouseClick(Control<QLabel>(*display, "Label61"), Qt::LeftButton);
+        QTest::mouseClick(Control<QLabel>(*display, "lblHomeBusiness"), Qt::LeftButton);
+        Control<QAction>(*display, "mnuCheckUpdate")->trigger();
         QCOMPARE(
             suite.platform.openedAddresses,
             (QList<QUrl>{

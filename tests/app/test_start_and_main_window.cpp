@@ -505,7 +505,7 @@ class StartAndMainWindowTest : public QObject {
         if (auto* button = suite.mdi->findChild<QPushButton*>(control)) {
             button->click();
         } else {
-            suite.mdi->findChild<QAction*>(control)->trigger();
+            Control<QAction>(*suite.mdi, control)->trigger();
         }
         QVERIFY(!suite.mdi->isVisible());
     }
@@ -561,7 +561,7 @@ class StartAndMainWindowTest : public QObject {
             if (closeBy == "escape") QTest::keyClick(about, Qt::Key_Escape);
             if (closeBy == "close") about->close();
         });
-        input->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+        Control<QAction>(*input, "mnuAbout")->trigger();
 
         QCOMPARE(aboutCaption, QStringLiteral("Zorvane Sefirune v1.25"));
         QVERIFY(aboutWasModal);

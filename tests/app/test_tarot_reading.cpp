@@ -299,7 +299,7 @@ class TarotReadingTest : public QObject {
         QCOMPARE(display->SSTab1->currentIndex(), 0);
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(display->SSTab1->currentIndex(), 2);
-        QCOMPARE(suite.mdi->findChild<QMdiArea*>()->activeSubWindow(), display);
+        QCOMPARE(suite.Area()->activeSubWindow(), display);
         // Tab stays on the page shown: the hidden pages' boxes are out of the way.
         for (int step = 0; step < 20; ++step) {
             press(Qt::Key_Tab, Qt::NoModifier);
