@@ -1,7 +1,7 @@
 #pragma once
 // How the tests, the benchmarks and the window grabs reach a window's controls: by the object
-// names the windows give them (the names they have always had, which screen readers and the
-// accessibility tree show too). The windows keep the controls themselves to themselves.
+// names the windows give them, the names the controls have always had. The windows keep the
+// controls themselves to themselves.
 //
 //   auto* back = Control<QPushButton>(*display, "cmdBack");
 //
