@@ -16,10 +16,12 @@
 #include "app/tarot/frm_kabbalah_tarot_display.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "platform/fake/fake_platform.h"
+#include "support/window_controls.h"
 
 namespace {
 
 namespace app = sefirune::app;
+using sefirune::test::Control;
 
 // Notes a paint of any widget of the window named formName.
 class PaintWatch final : public QObject {
@@ -66,8 +68,8 @@ struct Suite {
         mdi.OpenReading(app::Reading::Numerology);
         auto* input = qobject_cast<app::frmKabbalahNumerologyMain*>(
             mdi.LoadedWindow(QLatin1String(app::frmKabbalahNumerologyMain::kFormName)));
-        input->txtFirstName->setText(QStringLiteral("JOHN"));
-        input->txtLastName->setText(QStringLiteral("SMITH"));
+        Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
+        Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
         Settle();
         return input;
     }
@@ -114,10 +116,10 @@ void AstrologyResultWindow(benchmark::State& state) {
         suite.mdi.OpenReading(app::Reading::Astrology);
         auto* input = qobject_cast<app::frmKabbalahAstrologyMain*>(
             suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahAstrologyMain::kFormName)));
-        input->txtName->setText(QStringLiteral("JOHN SMITH"));
-        input->cboDate->setCurrentIndex(20);
-        input->cboMonth->setCurrentIndex(2);
-        input->cboYear->setCurrentText(QStringLiteral("1975"));
+        Control<QLineEdit>(*input, "txtName")->setText(QStringLiteral("JOHN SMITH"));
+        Control<QComboBox>(*input, "cboDate")->setCurrentIndex(20);
+        Control<QComboBox>(*input, "cboMonth")->setCurrentIndex(2);
+        Control<QComboBox>(*input, "cboYear")->setCurrentText(QStringLiteral("1975"));
         suite.Settle();
         state.ResumeTiming();
         input->GetReading();
@@ -136,10 +138,10 @@ void TarotResultWindow(benchmark::State& state) {
         suite.mdi.OpenReading(app::Reading::Tarot);
         auto* input = qobject_cast<app::frmKabbalahTarotMain*>(
             suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahTarotMain::kFormName)));
-        input->txtName->setText(QStringLiteral("ANNA"));
-        input->cboDate->setCurrentIndex(11);
-        input->cboMonth->setCurrentIndex(2);
-        input->cboYear->setCurrentText(QStringLiteral("1980"));
+        Control<QLineEdit>(*input, "txtName")->setText(QStringLiteral("ANNA"));
+        Control<QComboBox>(*input, "cboDate")->setCurrentIndex(11);
+        Control<QComboBox>(*input, "cboMonth")->setCurrentIndex(2);
+        Control<QComboBox>(*input, "cboYear")->setCurrentText(QStringLiteral("1980"));
         suite.Settle();
         state.ResumeTiming();
         input->ProceedToTarotReading();

@@ -37,10 +37,12 @@
 #include "app/tarot/frm_kabbalah_tarot_display.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "platform/fake/fake_platform.h"
+#include "support/window_controls.h"
 
 namespace {
 
 namespace app = sefirune::app;
+using sefirune::test::Control;
 
 constexpr int kWarmUpStarts = 2;
 constexpr int kStarts = 21;
@@ -87,8 +89,8 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
     };
     mdi.OpenReading(app::Reading::Numerology);
     auto* numerology = Loaded<app::frmKabbalahNumerologyMain>(mdi);
-    numerology->txtFirstName->setText(QStringLiteral("JOHN"));
-    numerology->txtLastName->setText(QStringLiteral("SMITH"));
+    Control<QLineEdit>(*numerology, "txtFirstName")->setText(QStringLiteral("JOHN"));
+    Control<QLineEdit>(*numerology, "txtLastName")->setText(QStringLiteral("SMITH"));
     settle();
     numerology->GetInterpretation();
     settle();
@@ -97,7 +99,7 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
 
     mdi.OpenReading(app::Reading::Astrology);
     auto* astrology = Loaded<app::frmKabbalahAstrologyMain>(mdi);
-    astrology->txtName->setText(QStringLiteral("JOHN"));
+    Control<QLineEdit>(*astrology, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
     astrology->GetReading();
     settle();
@@ -106,7 +108,7 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
 
     mdi.OpenReading(app::Reading::Tarot);
     auto* tarot = Loaded<app::frmKabbalahTarotMain>(mdi);
-    tarot->txtName->setText(QStringLiteral("JOHN"));
+    Control<QLineEdit>(*tarot, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
     tarot->ProceedToTarotReading();
     settle();
@@ -115,7 +117,7 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
 
     mdi.OpenReading(app::Reading::Runes);
     auto* runes = Loaded<app::frmKabbalahRuneMain>(mdi);
-    runes->txtName->setText(QStringLiteral("JOHN"));
+    Control<QLineEdit>(*runes, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
     runes->GenerateReading();
     settle();

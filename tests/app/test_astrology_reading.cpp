@@ -30,9 +30,11 @@
 
 using namespace sefirune::test;
 using sefirune::ToQString;
+using sefirune::app::DescriptionBox;
 using sefirune::app::frmKabbalahAstrologyDisplay;
 using sefirune::app::frmKabbalahAstrologyMain;
 using sefirune::app::frmKabbalahAstrologySave;
+using sefirune::app::ReportPreview;
 using sefirune::platform::FileDialogOption;
 using sefirune::platform::MessageIcon;
 using sefirune::treeoflife::SunSign;
@@ -59,12 +61,8 @@ frmKabbalahAstrologyDisplay* Reading(Suite& suite, const QString& name, int day,
     if (!input) return nullptr;
     EnterNameAndDate(*input, name, day, month, year);
     ParkTheMouse(suite);
-    input->cmdProceed->click();
+    Control<QPushButton>(*input, "cmdProceed")->click();
     return suite.Loaded<frmKabbalahAstrologyDisplay>();
-}
-
-QLabel* Field(const QWidget* window, const char* name) {
-    return window->findChild<QLabel*>(QLatin1String(name));
 }
 
 bool Settled(const frmKabbalahAstrologyDisplay& display) {
@@ -89,8 +87,8 @@ bool Expanded(const frmKabbalahAstrologyDisplay& display, Panel panel) {
 }
 
 void HoverOver(frmKabbalahAstrologyDisplay& display, int sphere) {
-    QTest::mouseMove(display.picTreeOfLife,
-                     display.picTreeOfLife->SphereLabel(sphere)->geometry().center());
+    QTest::mouseMove(&display.Diagram(),
+                     display.Diagram().SphereLabel(sphere)->geometry().center());
 }
 
 // What a screen reader hears of each panel's arrows, from the top: "expanded" or "collapsed"
@@ -133,22 +131,23 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(!suite.mdi->IsStartPanelVisible());
         QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Duzuvuvu Ruzezovod"));
         QCOMPARE(input->y(), 0);
-        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraYourDetails"))->title(),
+        QCOMPARE(Control<QGroupBox>(*input, "fraYourDetails")->title(),
                  QStringLiteral("Your Details"));
-        QCOMPARE(input->cboDate->count(), 31);
-        QCOMPARE(input->cboMonth->count(), 12);
-        QCOMPARE(input->cboYear->count(), 151);
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("1"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1900"));
-        QCOMPARE(input->cboYear->itemText(150), QStringLiteral("2050"));
-        QVERIFY(input->txtName->text().isEmpty());
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.day->count(), 31);
+        QCOMPARE(details.month->count(), 12);
+        QCOMPARE(details.year->count(), 151);
+        QCOMPARE(details.day->currentText(), QStringLiteral("1"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("January"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1900"));
+        QCOMPARE(details.year->itemText(150), QStringLiteral("2050"));
+        QVERIFY(details.name->text().isEmpty());
 
-        QCOMPARE(input->cmdProceed->text(),
+        QCOMPARE(Control<QPushButton>(*input, "cmdProceed")->text(),
                  QStringLiteral("Get My &Duzuvuvu Ruzezovod (Mazal) Reading"));
-        QCOMPARE(input->cmdOpen->text(),
+        QCOMPARE(Control<QPushButton>(*input, "cmdOpen")->text(),
                  QStringLiteral("Click Here To Open Previously Saved Duzuvuvu Ruzezovod Reading"));
-        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(Control<QPushButton>(*input, "cmdExit")->text(), QStringLiteral("&Exit"));
         QStringList texts;
         for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
         for (const char* text :
@@ -175,11 +174,12 @@ class AstrologyReadingTest : public QObject {
     void keysTypedIntoTheNameAreFiltered() {
         Suite suite;
         auto* input = suite.Open<frmKabbalahAstrologyMain>();
-        QTest::keyClicks(input->txtName, QStringLiteral("jo hn"));
-        QCOMPARE(input->txtName->text(), QStringLiteral("JO HN"));
+        auto* name = Control<QLineEdit>(*input, "txtName");
+        QTest::keyClicks(name, QStringLiteral("jo hn"));
+        QCOMPARE(name->text(), QStringLiteral("JO HN"));
         QVERIFY(suite.platform.messages.isEmpty());
-        QTest::keyClicks(input->txtName, QStringLiteral("7"));
-        QCOMPARE(input->txtName->text(), QStringLiteral("JO HN"));
+        QTest::keyClicks(name, QStringLiteral("7"));
+        QCOMPARE(name->text(), QStringLiteral("JO HN"));
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Enter only Letters"});
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
     }
@@ -257,7 +257,7 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), day, month, 1975);
         QVERIFY(display);
-        const auto* diagram = display->picTreeOfLife;
+        const auto* diagram = &display->Diagram();
         for (int s = 0; s < static_cast<int>(tree::kSignCount); ++s) {
             const auto other = static_cast<SunSign>(s);
             QCOMPARE(diagram->SignLabel(other)->isVisible(), other == sign);
@@ -269,15 +269,16 @@ class AstrologyReadingTest : public QObject {
             const QString name = ToQString(treeLine.LineName);
             QCOMPARE(diagram->LineColor(name), name == line ? kHighlight : kBase);
         }
-        QCOMPARE(display->sphereOne.archangel->text(), firstAngel);
-        QCOMPARE(display->sphereTwo.archangel->text(), secondAngel);
-        QCOMPARE(display->sphereOne.head->text(),
+        QCOMPARE(Control<QLabel>(*display, "lblOneArchangel")->text(), firstAngel);
+        QCOMPARE(Control<QLabel>(*display, "lblTwoArchangel")->text(), secondAngel);
+        QCOMPARE(Control<QLabel>(*display, "lblOneSphereHead")->text(),
                  ToQString(tree::SephirahByDiagramIndex(first)->SphereName));
-        QCOMPARE(display->sphereTwo.sphereSign->text(),
+        QCOMPARE(Control<QLabel>(*display, "lblTwoSphereSign")->text(),
                  ToQString(tree::SephirahByDiagramIndex(second)->SphereName));
-        QCOMPARE(display->lblPathName->text(), path);
-        QCOMPARE(display->lblLiesPathName->text(), path);
-        QCOMPARE(display->lblSunSignName->text(), ToQString(tree::SignInfo(sign).SignName));
+        QCOMPARE(Control<QLabel>(*display, "lblPathName")->text(), path);
+        QCOMPARE(Control<QLabel>(*display, "lblLiesPathName")->text(), path);
+        QCOMPARE(Control<QLabel>(*display, "lblSunSignName")->text(),
+                 ToQString(tree::SignInfo(sign).SignName));
     }
 
     void ariesOf21March1975FillsEveryField() {
@@ -319,86 +320,92 @@ class AstrologyReadingTest : public QObject {
             {"lblLiesPathName", "Path Of He"},
         };
         for (const auto& [name, value] : fields) {
-            QLabel* field = Field(display, name);
-            QVERIFY2(field, name);
-            QCOMPARE(field->text(), QLatin1String(value));
+            QCOMPARE(Control<QLabel>(*display, name)->text(), QLatin1String(value));
         }
         // Every field is named for a screen reader by its caption.
-        QCOMPARE(display->sphereOne.luckyDay->accessibleName(), QStringLiteral("Lucky Day"));
-        QCOMPARE(display->sphereOne.color->accessibleName(), QStringLiteral("Color "));
-        QVERIFY(display->sphereOne.desc->Text().startsWith(
-            QLatin1String("Chokmah occupies the 2nd position")));
-        QCOMPARE(display->sphereOne.angelDesc->Text(),
-                 ToQString(tree::SephirahByDiagramIndex(1)->AngelDesc));
-        QCOMPARE(display->sphereTwo.desc->Text(),
-                 ToQString(tree::SephirahByDiagramIndex(5)->SphereDesc));
-        QVERIFY(display->lblPathDecs->text().startsWith(QLatin1String("This is the path of")));
-        QCOMPARE(display->lblSunSignDesc->text(),
+        QCOMPARE(Control<QLabel>(*display, "lblOneLuckyDay")->accessibleName(),
+                 QStringLiteral("Lucky Day"));
+        QCOMPARE(Control<QLabel>(*display, "lblOneColor")->accessibleName(),
+                 QStringLiteral("Color "));
+        auto* firstDesc = Control<DescriptionBox>(*display, "txtOneSphereDesc");
+        auto* firstAngelDesc = Control<DescriptionBox>(*display, "txtOneAngelDesc");
+        auto* secondDesc = Control<DescriptionBox>(*display, "txtTwoSphereDesc");
+        auto* secondAngelDesc = Control<DescriptionBox>(*display, "txtTwoAngelDesc");
+        QVERIFY(firstDesc->Text().startsWith(QLatin1String("Chokmah occupies the 2nd position")));
+        QCOMPARE(firstAngelDesc->Text(), ToQString(tree::SephirahByDiagramIndex(1)->AngelDesc));
+        QCOMPARE(secondDesc->Text(), ToQString(tree::SephirahByDiagramIndex(5)->SphereDesc));
+        QVERIFY(Control<QLabel>(*display, "lblPathDecs")
+                    ->text()
+                    .startsWith(QLatin1String("This is the path of")));
+        QCOMPARE(Control<QLabel>(*display, "lblSunSignDesc")->text(),
                  ToQString(tree::SignInfo(SunSign::Aries).SignDesc));
-        for (QPlainTextEdit* box : {display->sphereOne.desc, display->sphereOne.angelDesc,
-                                    display->sphereTwo.desc, display->sphereTwo.angelDesc})
+        for (QPlainTextEdit* box : {firstDesc, firstAngelDesc, secondDesc, secondAngelDesc})
             QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
         QCOMPARE(ActionTexts(display->MenuActions()[0]->menu()->actions()),
                  (QStringList{"Print", "&Back", "Exit"}));
-        QCOMPARE(display->cmdBack->text(), QStringLiteral("&Back"));
-        QCOMPARE(display->cmdPrint->text(), QStringLiteral("&Print"));
-        QCOMPARE(display->cmdMdiExit->text(), QStringLiteral("&Exit"));
-        QCOMPARE(display->fraTreeOfLife->title(), QStringLiteral("Kabbalah Tree Of Life"));
-        QCOMPARE(display->fraDetailedReading->title(), QStringLiteral("Detailed Reading"));
+        QCOMPARE(Control<QPushButton>(*display, "cmdBack")->text(), QStringLiteral("&Back"));
+        QCOMPARE(Control<QPushButton>(*display, "cmdPrint")->text(), QStringLiteral("&Print"));
+        QCOMPARE(Control<QPushButton>(*display, "cmdMdiExit")->text(), QStringLiteral("&Exit"));
+        QCOMPARE(Control<QGroupBox>(*display, "fraTreeOfLife")->title(),
+                 QStringLiteral("Kabbalah Tree Of Life"));
+        QCOMPARE(Control<QGroupBox>(*display, "fraDetailedReading")->title(),
+                 QStringLiteral("Detailed Reading"));
     }
 
     void piscesEmptiesMalkhuthsFieldsButKeepsTheirCaptions() {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 10, "March", 1990);
         QVERIFY(display);
-        QCOMPARE(display->sphereTwo.head->text(), QStringLiteral("Malkhuth"));
+        QCOMPARE(Control<QLabel>(*display, "lblTwoSphereHead")->text(), QStringLiteral("Malkhuth"));
         for (const char* name : {"lblTwoLuckyDay", "lblTwoColor", "lblTwoWood", "lblTwoMetal"}) {
-            QVERIFY2(Field(display, name)->text().isEmpty(), name);
-            QVERIFY2(Field(display, (std::string(name) + "Caption").c_str()), name);
+            QVERIFY2(Control<QLabel>(*display, name)->text().isEmpty(), name);
+            QVERIFY2(Control<QLabel>(*display, std::string(name) + "Caption"), name);
         }
-        QCOMPARE(display->sphereTwo.keyword->text(), QStringLiteral("Kingdom, Beginnings"));
+        QCOMPARE(Control<QLabel>(*display, "lblTwoKeyword")->text(),
+                 QStringLiteral("Kingdom, Beginnings"));
     }
 
     void hoverShowsEverySphereAndEndsTheHint() {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
+        auto& diagram = display->Diagram();
+        auto* sphereName = Control<QLabel>(*display, "lblSphereName");
+        auto* sphereDesc = Control<QLabel>(*display, "lblSphereDesc");
         // Opening the window is no hover: the hint shows and the hover area is empty.
-        QVERIFY(display->picTreeOfLife->HintShown());
-        QVERIFY(display->picTreeOfLife->HintText()->isVisible());
-        QVERIFY(display->lblSphereName->text().isEmpty());
+        QVERIFY(diagram.HintShown());
+        QVERIFY(diagram.HintText()->isVisible());
+        QVERIFY(sphereName->text().isEmpty());
 
         const QStringList names = {"Keter",   "Chokmah",   "Binah",   "Chesed",
                                    "Gevurah", "Tiphereth", "Netzach", "Hod",
                                    "Yesod",   "Malkhuth",  "Daat"};
         for (int i = 0; i < 11; ++i) {
             HoverOver(*display, i);
-            QCOMPARE(display->lblSphereName->text(), names[i]);
-            QCOMPARE(display->lblSphereDesc->text(),
-                     ToQString(tree::SephirahByDiagramIndex(i)->SphereDesc));
+            QCOMPARE(sphereName->text(), names[i]);
+            QCOMPARE(sphereDesc->text(), ToQString(tree::SephirahByDiagramIndex(i)->SphereDesc));
         }
-        QVERIFY(display->lblSphereDesc->text().startsWith(
-            QLatin1String("Da'at is an invisible sphere")));
-        QVERIFY(!display->picTreeOfLife->HintShown());
-        QVERIFY(display->picTreeOfLife->HintText()->isHidden());
-        QVERIFY(display->picTreeOfLife->HintPicture()->isHidden());
+        QVERIFY(sphereDesc->text().startsWith(QLatin1String("Da'at is an invisible sphere")));
+        QVERIFY(!diagram.HintShown());
+        QVERIFY(diagram.HintText()->isHidden());
+        QVERIFY(diagram.HintPicture()->isHidden());
         // The keyboard reaches the spheres too.
-        display->picTreeOfLife->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < 3; ++i) QTest::keyClick(display->picTreeOfLife, Qt::Key_Right);
-        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Chesed"));
+        diagram.setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(&diagram, Qt::Key_Right);
+        QCOMPARE(sphereName->text(), QStringLiteral("Chesed"));
         HoverOver(*display, 10);
         // No reading lights Da'at, hovering or not.
-        QCOMPARE(display->picTreeOfLife->SphereFill(10), kBase);
+        QCOMPARE(diagram.SphereFill(10), kBase);
 
         // An open panel covers the hover area; the hover still updates it underneath.
         display->ExpandPanel(Panel::SpherePanel);
         QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
         HoverOver(*display, 8);
-        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Yesod"));
+        QCOMPARE(sphereName->text(), QStringLiteral("Yesod"));
         QVERIFY(display->PanelWidget(Panel::SpherePanel)
                     ->geometry()
-                    .intersects(display->lblSphereDesc->geometry()));
+                    .intersects(sphereDesc->geometry()));
     }
 
     void panelsOpenCollapsedAndGrowToTheirHeights() {
@@ -434,7 +441,7 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
         QCOMPARE(display->PanelHeight(Panel::PathPanel), 420);
         QCOMPARE(display->PanelHeight(Panel::SunSignPanel), 420);
-        QVERIFY(display->sphereOne.desc->isVisible());
+        QVERIFY(Control<DescriptionBox>(*display, "txtOneSphereDesc")->isVisible());
 
         // Panel 2 opened while panel 1 is open: 1 shrinks as 2 grows, and 2 ends where it was.
         display->DownArrow(Panel::PathPanel)->click();
@@ -445,7 +452,7 @@ class AstrologyReadingTest : public QObject {
         QCOMPARE(display->PanelHeight(Panel::PathPanel), 7140);
         QCOMPARE(display->PanelTop(Panel::PathPanel), 735);
         QCOMPARE(display->PanelTop(Panel::SunSignPanel), 1200 + 6720);
-        QVERIFY(!display->sphereOne.desc->isVisible());
+        QVERIFY(!Control<DescriptionBox>(*display, "txtOneSphereDesc")->isVisible());
 
         // Panel 3 grows while it is below 4500, that is to 4500, and moves nothing; panel 2
         // goes back to 420.
@@ -552,7 +559,7 @@ class AstrologyReadingTest : public QObject {
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
         display->move(display->x(), 50);
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahAstrologySave>();
         QVERIFY(report);
         QVERIFY(display->isHidden());
@@ -599,21 +606,22 @@ class AstrologyReadingTest : public QObject {
         input->move(input->x(), 40);
         display->ExpandPanel(Panel::SpherePanel);
 
-        display->cmdBack->click();
+        Control<QPushButton>(*display, "cmdBack")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
         QVERIFY(input->isVisible());
         QCOMPARE(input->y(), 0);
         QVERIFY(!suite.mdi->IsStartPanelVisible());
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("March"));
 
-        input->cboMonth->setCurrentText(QStringLiteral("October"));
+        details.month->setCurrentText(QStringLiteral("October"));
         ParkTheMouse(suite);
-        input->cmdProceed->click();
+        Control<QPushButton>(*input, "cmdProceed")->click();
         auto* next = suite.Loaded<frmKabbalahAstrologyDisplay>();
         QVERIFY(next);
-        const auto* diagram = next->picTreeOfLife;
+        const auto* diagram = &next->Diagram();
         QVERIFY(diagram->SignLabel(SunSign::Scorpio)->isVisible());
         QVERIFY(diagram->SignLabel(SunSign::Aries)->isHidden());
         QCOMPARE(diagram->SphereFill(1), kBase);
@@ -629,22 +637,22 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
-        display->mnuFileBack->trigger();
+        Control<QAction>(*display, "mnuFileBack")->trigger();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
         auto* input = suite.Loaded<frmKabbalahAstrologyMain>();
         QVERIFY(input->isVisible());
 
-        input->mnuGetReading->trigger();
+        Control<QAction>(*input, "mnuGetReading")->trigger();
         display = suite.Loaded<frmKabbalahAstrologyDisplay>();
         QVERIFY(display);
-        display->mnuFilePrint->trigger();
+        Control<QAction>(*display, "mnuFilePrint")->trigger();
         QVERIFY(suite.Loaded<frmKabbalahAstrologySave>());
         QVERIFY(display->isHidden());
         suite.Loaded<frmKabbalahAstrologySave>()->close();
         DeleteUnloadedWindows();
 
-        display->cmdMdiExit->click();
+        Control<QPushButton>(*display, "cmdMdiExit")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
         QVERIFY(suite.mdi->IsStartPanelVisible());
@@ -659,7 +667,7 @@ class AstrologyReadingTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(Settled(*display), kSettleMs);
         display->move(display->x(), 50);
 
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahAstrologySave>();
         QVERIFY(report);
         QVERIFY(report->isVisible());
@@ -669,7 +677,8 @@ class AstrologyReadingTest : public QObject {
         QVERIFY(report->findChild<QLabel*>(QStringLiteral("Label7")));
         QVERIFY(report->MenuActions().isEmpty());
 
-        const QString text = report->RTB->toPlainText();
+        auto* preview = Control<ReportPreview>(*report, "RTB");
+        const QString text = preview->toPlainText();
         QVERIFY(text.startsWith(QLatin1String("Report Generated By https://")));
         for (const char* line :
              {"\nName :- JOHN SMITH\n", "\nDate Of Birth :- March/10/1975\n",
@@ -685,7 +694,7 @@ class AstrologyReadingTest : public QObject {
 
         // Headings bold black, values regular purple.
         const auto formatAt = [&](const QString& what, int offset) {
-            QTextCursor cursor(report->RTB->document());
+            QTextCursor cursor(preview->document());
             cursor.setPosition(static_cast<int>(text.indexOf(what)) + offset + 1);
             return cursor.charFormat();
         };
@@ -714,10 +723,10 @@ class AstrologyReadingTest : public QObject {
             auto* display = Reading(suite, QStringLiteral(" JOHN SMITH "), 21, "March", 1975);
             QVERIFY(display);
             saved = display->Input();
-            display->cmdPrint->click();
+            Control<QPushButton>(*display, "cmdPrint")->click();
             auto* report = suite.Loaded<frmKabbalahAstrologySave>();
             suite.platform.saveFileAnswers = {path};
-            report->cmdSave->click();
+            Control<QPushButton>(*report, "cmdSave")->click();
             QVERIFY(suite.platform.messages.isEmpty());
             QCOMPARE(suite.platform.fileRequests.size(), 1);
             const auto& request = suite.platform.fileRequests[0];
@@ -741,25 +750,26 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* input = suite.Open<frmKabbalahAstrologyMain>();
         suite.platform.openFileAnswers = {path};
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
         QVERIFY(suite.platform.messages.isEmpty());
         const auto& request = suite.platform.fileRequests[0];
         QCOMPARE(request.title, QStringLiteral("Select the source file"));
         QCOMPARE(request.filter, QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod (*.kab)"));
         QCOMPARE(request.defaultExtension, QStringLiteral("kab"));
         QVERIFY(request.options.testFlag(FileDialogOption::FileMustExist));
-        QCOMPARE(input->txtName->text(), QStringLiteral("JOHN SMITH"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("21"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1975"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("JOHN SMITH"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("21"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("March"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1975"));
         auto* display = suite.Loaded<frmKabbalahAstrologyDisplay>();
         QVERIFY(display);
         QVERIFY(display->isVisible());
         QCOMPARE(display->Input(), saved);
-        QVERIFY(display->picTreeOfLife->SignLabel(SunSign::Aries)->isVisible());
-        QCOMPARE(display->sphereOne.head->text(), QStringLiteral("Chokmah"));
+        QVERIFY(display->Diagram().SignLabel(SunSign::Aries)->isVisible());
+        QCOMPARE(Control<QLabel>(*display, "lblOneSphereHead")->text(), QStringLiteral("Chokmah"));
         // The menu item opens the same way.
-        QCOMPARE(input->mnuOpen->text(),
+        QCOMPARE(Control<QAction>(*input, "mnuOpen")->text(),
                  QStringLiteral("Open Previously Saved Kabbalah Information"));
     }
 
@@ -798,7 +808,7 @@ class AstrologyReadingTest : public QObject {
             }
             suite.platform.openFileAnswers = {path};
         }
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
 
         QCOMPARE(suite.platform.MessageTexts(),
                  message.isEmpty() ? QStringList{} : QStringList{message});
@@ -808,8 +818,9 @@ class AstrologyReadingTest : public QObject {
         }
         QVERIFY(!suite.Loaded<frmKabbalahAstrologyDisplay>());
         QVERIFY(input->isVisible());
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("5"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("May"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.day->currentText(), QStringLiteral("5"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("May"));
     }
 
     void savingCancelledWritesNothingAndAFailedSaveSaysWhy() {
@@ -817,11 +828,12 @@ class AstrologyReadingTest : public QObject {
         Suite suite;
         auto* display = Reading(suite, QStringLiteral("ANNA"), 21, "March", 1975);
         QVERIFY(display);
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahAstrologySave>();
 
+        auto* save = Control<QPushButton>(*report, "cmdSave");
         suite.platform.saveFileAnswers = {std::nullopt};
-        report->cmdSave->click();
+        save->click();
         QVERIFY(suite.platform.messages.isEmpty());
         QVERIFY(QDir(dir.path()).isEmpty());
 
@@ -837,7 +849,7 @@ class AstrologyReadingTest : public QObject {
         for (const QString& path : {noFolder, readOnly}) {
             suite.platform.messages.clear();
             suite.platform.saveFileAnswers = {path};
-            report->cmdSave->click();
+            save->click();
             QCOMPARE(suite.platform.messages.size(), 1);
             QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
             const QString text = suite.platform.messages[0].text;

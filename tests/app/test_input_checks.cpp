@@ -50,19 +50,30 @@ const char* ReadingLabel(Reading reading) {
     return "";
 }
 
-// Enters the row into input window Input, presses its proceed button, and checks what follows.
-// turnTo brings the result window's field into view, as a user would, where it needs that.
-template <class Input, class Result>
-void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
-                        QLabel* Result::*firstField,
+// The result window's field that shows what the reading found, by its name or by its member.
+template <class Result>
+QLabel* FirstField(Result& display, const char* name) {
+    return Control<QLabel>(display, name);
+}
+template <class Result>
+QLabel* FirstField(Result& display, QLabel* Result::*field) {
+    return display.*field;
+}
+
+// Enters the row into input window Input, presses its proceed button (named proceed), and
+// checks what follows. turnTo brings the result window's field into view, as a user would,
+// where it needs that.
+template <class Input, class Result, class Field>
+void ExpectCheckOutcome(const Entry& entry, const char* proceed, Field firstField,
                         const std::function<void(Result&)>& turnTo = {}) {
     Suite suite;
     auto* input = suite.Open<Input>();
     QVERIFY(input);
     EnterNameAndDate(*input, entry.name, entry.day, entry.month, entry.year);
-    input->cboYear->setFocus();
+    auto* yearList = Control<QComboBox>(*input, "cboYear");
+    yearList->setFocus();
 
-    (input->*proceed)->click();
+    Control<QPushButton>(*input, proceed)->click();
 
     auto* display = suite.Loaded<Result>();
     if (entry.message.isEmpty()) {
@@ -71,7 +82,7 @@ void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
         QVERIFY(display->isVisible());
         QVERIFY(!input->isVisible());
         if (turnTo) turnTo(*display);
-        QCOMPARE((display->*firstField)->text(), entry.shown);
+        QCOMPARE(FirstField(*display, firstField)->text(), entry.shown);
         if constexpr (requires { display->Input(); }) {
             QCOMPARE(ToQString(display->Input().name), entry.name.trimmed());
         }
@@ -82,11 +93,11 @@ void ExpectCheckOutcome(const Entry& entry, QPushButton* Input::*proceed,
     QCOMPARE(suite.platform.messages[0].buttons, MessageButtons::Ok);
     QVERIFY(!display);
     QVERIFY(input->isVisible());
-    QCOMPARE(input->txtName->text(), entry.name);
-    QCOMPARE(input->cboDate->currentText(), QString::number(entry.day));
-    QCOMPARE(QApplication::focusWidget(), entry.message == kEmptyName
-                                              ? static_cast<QWidget*>(input->txtName)
-                                              : static_cast<QWidget*>(input->cboYear));
+    auto* nameBox = Control<QLineEdit>(*input, "txtName");
+    QCOMPARE(nameBox->text(), entry.name);
+    QCOMPARE(Control<QComboBox>(*input, "cboDate")->currentText(), QString::number(entry.day));
+    QCOMPARE(QApplication::focusWidget(),
+             entry.message == kEmptyName ? static_cast<QWidget*>(nameBox) : yearList);
 }
 
 }  // namespace
@@ -162,18 +173,17 @@ class InputChecksTest : public QObject {
         const Entry entry{name, day, month, year, message, shown};
         switch (reading) {
             case Reading::Astrology:
-                ExpectCheckOutcome(entry, &frmKabbalahAstrologyMain::cmdProceed,
-                                   &frmKabbalahAstrologyDisplay::lblSunSignName);
+                ExpectCheckOutcome<frmKabbalahAstrologyMain, frmKabbalahAstrologyDisplay>(
+                    entry, "cmdProceed", "lblSunSignName");
                 break;
             case Reading::Tarot:
                 ExpectCheckOutcome<frmKabbalahTarotMain, frmKabbalahTarotDisplay>(
-                    entry, &frmKabbalahTarotMain::cmdProceed,
-                    &frmKabbalahTarotDisplay::lblPathsCardName,
+                    entry, "cmdProceed", &frmKabbalahTarotDisplay::lblPathsCardName,
                     [](frmKabbalahTarotDisplay& display) { display.SSTab1->setCurrentIndex(1); });
                 break;
             case Reading::Runes:
-                ExpectCheckOutcome(entry, &frmKabbalahRuneMain::cmdKabbalahRunes,
-                                   &frmKabbalahRuneDisplay::lblCorrespondingRuneStone);
+                ExpectCheckOutcome<frmKabbalahRuneMain, frmKabbalahRuneDisplay>(
+                    entry, "cmdKabbalahRunes", "lblCorrespondingRuneStone");
                 break;
             case Reading::Numerology:
                 QFAIL("numerology takes three names");

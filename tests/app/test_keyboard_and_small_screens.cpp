@@ -58,8 +58,8 @@ ReadingWindow* OpenAt(Suite& suite, sefirune::Reading reading, Step step) {
         case sefirune::Reading::Numerology: {
             auto* input = suite.Open<frmKabbalahNumerologyMain>();
             if (step == Step::Input) return input;
-            input->txtFirstName->setText(QStringLiteral("ANNA"));
-            input->txtLastName->setText(QStringLiteral("LEE"));
+            Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("ANNA"));
+            Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("LEE"));
             input->GetInterpretation();
             auto* result = suite.Loaded<frmKabbalahNumerologyDisplay>();
             if (step == Step::Result) return result;
@@ -225,7 +225,7 @@ class KeyboardAndSmallScreensTest : public QObject {
             OpenAt(suite, static_cast<sefirune::Reading>(reading), static_cast<Step>(step));
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        const QRect room = suite.mdi->mdiArea->contentsRect();
+        const QRect room = suite.Area()->contentsRect();
         QVERIFY2(QRect(QPoint(), room.size()).contains(window->geometry()),
                  qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
                                 .arg(window->objectName())
@@ -311,7 +311,7 @@ class KeyboardAndSmallScreensTest : public QObject {
         suite.mdi->resize(800, 600);
         ReadingWindow* tarot = OpenAt(suite, sefirune::Reading::Tarot, Step::Result);
         QVERIFY(tarot->Scrolls());
-        QVERIFY(tarot->width() <= suite.mdi->mdiArea->contentsRect().width());
+        QVERIFY(tarot->width() <= suite.Area()->contentsRect().width());
         suite.mdi->resize(1920, 1080);
         QTRY_VERIFY(!tarot->Scrolls());
         QCOMPARE(tarot->widget(), tarot->Form());
@@ -322,7 +322,7 @@ class KeyboardAndSmallScreensTest : public QObject {
     void theFocusedControlWearsTheRing() {
         Suite suite;
         suite.mdi->resize(1920, 1080);
-        QPushButton* first = suite.mdi->cmdSelectOption[0];
+        QPushButton* first = ReadingButton(*suite.mdi, 0);
         QCOMPARE(QApplication::focusWidget(), first);  // the keyboard starts on a reading
         const auto edge = [](QWidget* control) {
             const QImage image = control->grab().toImage();
@@ -333,17 +333,18 @@ class KeyboardAndSmallScreensTest : public QObject {
         const QList<QColor> ring = {kFocusRingOuter, kFocusRingOuter, kFocusRingInner,
                                     kFocusRingInner};
         QCOMPARE(edge(first), ring);
-        suite.mdi->cmdSelectOption[1]->setFocus(Qt::TabFocusReason);
+        ReadingButton(*suite.mdi, 1)->setFocus(Qt::TabFocusReason);
         QVERIFY(edge(first) != ring);
-        QCOMPARE(edge(suite.mdi->cmdSelectOption[1]), ring);
+        QCOMPARE(edge(ReadingButton(*suite.mdi, 1)), ring);
 
         // A read-only text box: its ring lies over its content.
         auto* runes = static_cast<frmKabbalahRuneDisplay*>(
             OpenAt(suite, sefirune::Reading::Runes, Step::Result));
-        runes->txtAboutYourRuneStone->setFocus(Qt::TabFocusReason);
-        QCOMPARE(edge(runes->txtAboutYourRuneStone), ring);
-        runes->cmdBack->setFocus(Qt::TabFocusReason);
-        QVERIFY(edge(runes->txtAboutYourRuneStone) != ring);
+        auto* meaning = Control<QPlainTextEdit>(*runes, "txtAboutYourRuneStone");
+        meaning->setFocus(Qt::TabFocusReason);
+        QCOMPARE(edge(meaning), ring);
+        Control<QPushButton>(*runes, "cmdBack")->setFocus(Qt::TabFocusReason);
+        QVERIFY(edge(meaning) != ring);
     }
 
     // Against the start panel's night blue, and against the light ground of the windows, one
@@ -382,7 +383,8 @@ class KeyboardAndSmallScreensTest : public QObject {
         suite.mdi->resize(1920, 1080);
         auto* result = static_cast<frmKabbalahAstrologyDisplay*>(
             OpenAt(suite, sefirune::Reading::Astrology, Step::Result));
-        result->cmdPrint->setFocus(Qt::TabFocusReason);
+        auto* print = Control<QPushButton>(*result, "cmdPrint");
+        print->setFocus(Qt::TabFocusReason);
         result->Print();
         auto* report = qobject_cast<ReportWindow*>(
             suite.mdi->LoadedWindow(QStringLiteral("frmKabbalahAstrologySave")));
@@ -390,22 +392,21 @@ class KeyboardAndSmallScreensTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         DeleteUnloadedWindows();
         QVERIFY(result->isVisible());
-        QCOMPARE(QApplication::focusWidget(), result->cmdPrint);
+        QCOMPARE(QApplication::focusWidget(), print);
         // The window never opens with the focus on the Tree, whose focus hovers a sphere.
-        QVERIFY(result->picTreeOfLife->HintShown());
+        QVERIFY(result->Diagram().HintShown());
 
         result->Unload();
         DeleteUnloadedWindows();
         QVERIFY(suite.mdi->IsStartPanelVisible());
-        QCOMPARE(
-            QApplication::focusWidget(),
-            suite.mdi->cmdSelectOption[static_cast<std::size_t>(sefirune::Reading::Astrology)]);
+        QCOMPARE(QApplication::focusWidget(),
+                 ReadingButton(*suite.mdi, static_cast<int>(sefirune::Reading::Astrology)));
 
         auto* tarot = OpenAt(suite, sefirune::Reading::Tarot, Step::Input);
         tarot->Unload();
         DeleteUnloadedWindows();
         QCOMPARE(QApplication::focusWidget(),
-                 suite.mdi->cmdSelectOption[static_cast<std::size_t>(sefirune::Reading::Tarot)]);
+                 ReadingButton(*suite.mdi, static_cast<int>(sefirune::Reading::Tarot)));
     }
 };
 

@@ -36,16 +36,18 @@ void PressEverythingBehind(Suite& suite, app::ReadingWindow& window) {
         for (QAction* item : entry->menu()->actions()) item->trigger();
     }
     window.Unload();
-    for (QPushButton* open : suite.mdi->cmdSelectOption) open->click();
+    for (int i = 0; i < static_cast<int>(sefirune::kReadingCount); ++i) {
+        ReadingButton(*suite.mdi, i)->click();
+    }
     suite.mdi->OpenReading(app::Reading::Numerology);
-    suite.mdi->cmdMdiExit->click();
+    Control<QPushButton>(*suite.mdi, "cmdMdiExit")->click();
     suite.mdi->close();
 }
 
 frmKabbalahNumerologySave* OpenNumerologyReport(Suite& suite) {
     auto* input = suite.Open<frmKabbalahNumerologyMain>();
-    input->txtFirstName->setText(QStringLiteral("JOHN"));
-    input->txtLastName->setText(QStringLiteral("SMITH"));
+    Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
+    Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
     input->GetInterpretation();
     suite.Loaded<frmKabbalahNumerologyDisplay>()->Print();
     return suite.Loaded<frmKabbalahNumerologySave>();
@@ -68,7 +70,8 @@ class ModalSafetyTest : public QObject {
             pressed = true;
             PressEverythingBehind(suite, *input);
         };
-        input->cmdKabbalahRunes->click();  // no name: "Please Enter  Your Name !"
+        // No name: "Please Enter  Your Name !"
+        Control<QPushButton>(*input, "cmdKabbalahRunes")->click();
         DeleteUnloadedWindows();
 
         QVERIFY(pressed);
@@ -80,7 +83,7 @@ class ModalSafetyTest : public QObject {
         QVERIFY(suite.platform.openedAddresses.isEmpty());
         QCOMPARE(suite.platform.unscriptedAnswers, 0);
         // Once the message is gone, the same button works again.
-        input->cmdExit->click();
+        Control<QPushButton>(*input, "cmdExit")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<app::frmKabbalahRuneMain>());
     }
@@ -102,8 +105,8 @@ class ModalSafetyTest : public QObject {
         };
         suite.platform.saveFileAnswers.push_back(std::nullopt);
         suite.platform.printerAnswers.push_back(std::nullopt);
-        report->cmdSave->click();
-        report->cmdPrint->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
+        Control<QPushButton>(*report, "cmdPrint")->click();
         DeleteUnloadedWindows();
 
         QCOMPARE(pressedTimes, 2);

@@ -35,21 +35,43 @@ namespace num = sefirune::numerology;
 using app::frmKabbalahNumerologyDisplay;
 using app::frmKabbalahNumerologyMain;
 using app::frmKabbalahNumerologySave;
+using app::ReportPreview;
 
 namespace {
 
 const QString kFirstName = QStringLiteral("Please Enter Your First Name");
 const QString kLastName = QStringLiteral("Please Enter Your Last Name");
 
+// The input window's fields: the three name boxes and the six lists.
+struct InputFields {
+    QLineEdit* first;   // txtFirstName
+    QLineEdit* middle;  // txtMiddleName
+    QLineEdit* last;    // txtLastName
+    QComboBox* day;     // cmbDate
+    QComboBox* month;   // cmbMonth
+    QComboBox* year;    // cmbYear
+    QComboBox* hour;    // cboMHH
+    QComboBox* minute;  // cboMMM
+    QComboBox* second;  // cboMSS
+};
+InputFields Fields(const frmKabbalahNumerologyMain& input) {
+    return {Control<QLineEdit>(input, "txtFirstName"), Control<QLineEdit>(input, "txtMiddleName"),
+            Control<QLineEdit>(input, "txtLastName"),  Control<QComboBox>(input, "cmbDate"),
+            Control<QComboBox>(input, "cmbMonth"),     Control<QComboBox>(input, "cmbYear"),
+            Control<QComboBox>(input, "cboMHH"),       Control<QComboBox>(input, "cboMMM"),
+            Control<QComboBox>(input, "cboMSS")};
+}
+
 void EnterInput(frmKabbalahNumerologyMain& input, const QString& first, const QString& middle,
                 const QString& last, int day, const QString& month, int year, int hour = 0) {
-    input.txtFirstName->setText(first);
-    input.txtMiddleName->setText(middle);
-    input.txtLastName->setText(last);
-    input.cmbDate->setCurrentIndex(day - 1);
-    input.cmbMonth->setCurrentText(month);
-    input.cmbYear->setCurrentText(QString::number(year));
-    input.cboMHH->setCurrentIndex(hour);
+    const InputFields fields = Fields(input);
+    fields.first->setText(first);
+    fields.middle->setText(middle);
+    fields.last->setText(last);
+    fields.day->setCurrentIndex(day - 1);
+    fields.month->setCurrentText(month);
+    fields.year->setCurrentText(QString::number(year));
+    fields.hour->setCurrentIndex(hour);
 }
 
 QStringList Items(const QComboBox* list) {
@@ -83,7 +105,7 @@ struct JohnSmith {
     }
 
     frmKabbalahNumerologySave* Print() {
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         return suite.Loaded<frmKabbalahNumerologySave>();
     }
 };
@@ -109,13 +131,14 @@ class NumerologyReadingTest : public QObject {
         auto* input = suite.Open<frmKabbalahNumerologyMain>();
         QVERIFY(input);
         QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Vidozedu Voravidozu"));
-        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraName"))->title(),
+        QCOMPARE(Control<QGroupBox>(*input, "fraName")->title(),
                  QStringLiteral("Please Fill In The Below Details"));
-        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraBirthDay"))->title(),
+        QCOMPARE(Control<QGroupBox>(*input, "fraBirthDay")->title(),
                  QStringLiteral("Your Birth Details"));
-        const QList<std::pair<QWidget*, QString>> named = {{input->txtFirstName, "First Name"},
-                                                           {input->txtMiddleName, "Middle Name"},
-                                                           {input->txtLastName, " Last Name"}};
+        const InputFields fields = Fields(*input);
+        const QList<std::pair<QWidget*, QString>> named = {{fields.first, "First Name"},
+                                                           {fields.middle, "Middle Name"},
+                                                           {fields.last, " Last Name"}};
         for (const auto& [field, caption] : named) {
             bool labelled = false;
             for (const QLabel* label : input->findChildren<QLabel*>()) {
@@ -129,27 +152,28 @@ class NumerologyReadingTest : public QObject {
         QVERIFY(texts.contains(QStringLiteral("Your Date of Birth")));
         QVERIFY(texts.contains(QStringLiteral("Your Time of Birth")));
         QVERIFY(input->findChild<app::LinkLabel*>(QStringLiteral("Label61")));
-        QCOMPARE(input->findChild<app::LinkLabel*>(QStringLiteral("Label6"))->text(),
+        QCOMPARE(Control<app::LinkLabel>(*input, "Label6")->text(),
                  QLatin1String(app::kHomeBusinessText));
 
         // The lists, each on its first entry.
-        QCOMPARE(Items(input->cmbDate).size(), 31);
-        QCOMPARE(Items(input->cmbMonth).first(), QStringLiteral("January"));
-        QCOMPARE(Items(input->cmbMonth).last(), QStringLiteral("December"));
-        QCOMPARE(Items(input->cmbYear).size(), 1100);
-        QCOMPARE(Items(input->cmbYear).last(), QStringLiteral("2999"));
-        QCOMPARE(Items(input->cboMHH).size(), 24);
-        QCOMPARE(Items(input->cboMHH).last(), QStringLiteral("23"));
-        QCOMPARE(Items(input->cboMMM).size(), 60);
-        QCOMPARE(Items(input->cboMSS).last(), QStringLiteral("59"));
-        for (const QComboBox* list : {input->cmbDate, input->cmbMonth, input->cmbYear,
-                                      input->cboMHH, input->cboMMM, input->cboMSS}) {
+        QCOMPARE(Items(fields.day).size(), 31);
+        QCOMPARE(Items(fields.month).first(), QStringLiteral("January"));
+        QCOMPARE(Items(fields.month).last(), QStringLiteral("December"));
+        QCOMPARE(Items(fields.year).size(), 1100);
+        QCOMPARE(Items(fields.year).last(), QStringLiteral("2999"));
+        QCOMPARE(Items(fields.hour).size(), 24);
+        QCOMPARE(Items(fields.hour).last(), QStringLiteral("23"));
+        QCOMPARE(Items(fields.minute).size(), 60);
+        QCOMPARE(Items(fields.second).last(), QStringLiteral("59"));
+        for (const QComboBox* list :
+             {fields.day, fields.month, fields.year, fields.hour, fields.minute, fields.second}) {
             QCOMPARE(list->currentIndex(), 0);
             QVERIFY(!list->isEditable());
             QVERIFY(!list->accessibleName().isEmpty());
         }
-        QCOMPARE(input->cmdNext->text(), QStringLiteral("&Get My Interpretation"));
-        QCOMPARE(input->cmdNext->accessibleName(), QStringLiteral("Get My Interpretation"));
+        auto* next = Control<QPushButton>(*input, "cmdNext");
+        QCOMPARE(next->text(), QStringLiteral("&Get My Interpretation"));
+        QCOMPARE(next->accessibleName(), QStringLiteral("Get My Interpretation"));
 
         const QList<QAction*> menus = input->MenuActions();
         QCOMPARE(ActionTexts(menus),
@@ -176,20 +200,21 @@ class NumerologyReadingTest : public QObject {
         int listEntriesDuringQuestion = -1;
         suite.platform.duringMessage = [&](const sefirune::platform::RecordedMessage& message) {
             auto* input = qobject_cast<frmKabbalahNumerologyMain*>(message.owner);
-            if (input) listEntriesDuringQuestion = input->cmbYear->count();
+            if (input) listEntriesDuringQuestion = Control<QComboBox>(*input, "cmbYear")->count();
         };
         auto* input = suite.Open<frmKabbalahNumerologyMain>();
         QCOMPARE(suite.platform.messages.size(), 1);
         QCOMPARE(suite.platform.messages[0].text, QLatin1String(app::kUpdateQuestion));
         QCOMPARE(listEntriesDuringQuestion, 0);
-        QCOMPARE(input->cmbYear->count(), 1100);
+        QCOMPARE(Control<QComboBox>(*input, "cmbYear")->count(), 1100);
         QVERIFY(input->isVisible());
     }
 
     void keysTypedIntoTheNamesAreFiltered() {
         Suite suite;
         auto* input = suite.Open<frmKabbalahNumerologyMain>();
-        for (QLineEdit* box : {input->txtFirstName, input->txtMiddleName, input->txtLastName}) {
+        const InputFields fields = Fields(*input);
+        for (QLineEdit* box : {fields.first, fields.middle, fields.last}) {
             const qsizetype before = suite.platform.messages.size();
             QTest::keyClicks(box, QStringLiteral("az b"));
             QCOMPARE(box->text(), QStringLiteral("AZ B"));
@@ -251,8 +276,8 @@ class NumerologyReadingTest : public QObject {
         Suite suite;
         auto* input = suite.Open<frmKabbalahNumerologyMain>();
         EnterInput(*input, first, QString(), last, day, month, year);
-        input->cmbYear->setFocus();
-        input->cmdNext->click();
+        Control<QComboBox>(*input, "cmbYear")->setFocus();
+        Control<QPushButton>(*input, "cmdNext")->click();
 
         if (message.isEmpty()) {
             QVERIFY(suite.platform.messages.isEmpty());
@@ -264,7 +289,7 @@ class NumerologyReadingTest : public QObject {
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Information);
         QVERIFY(!suite.Loaded<frmKabbalahNumerologyDisplay>());
         QVERIFY(input->isVisible());
-        QCOMPARE(input->txtFirstName->text(), first);
+        QCOMPARE(Control<QLineEdit>(*input, "txtFirstName")->text(), first);
         QCOMPARE(input->focusWidget()->objectName(), focus.isEmpty() ? "cmbYear" : focus);
     }
 
@@ -276,7 +301,7 @@ class NumerologyReadingTest : public QObject {
         QVERIFY(reading.input->isHidden());
         QCOMPARE(reading.suite.mdi->menuBar()->actions(), display->MenuActions());
         QCOMPARE(display->windowTitle(), QStringLiteral("Zorvane Vidozedu Voravidozu"));
-        QCOMPARE(display->lblHeading->text(),
+        QCOMPARE(Control<QLabel>(*display, "lblHeading")->text(),
                  QStringLiteral("Zorvane Vidozedu Voravidozu Interpretation"));
 
         const QStringList tabs = {"Lucky Number",           "Lucky Color",
@@ -288,19 +313,22 @@ class NumerologyReadingTest : public QObject {
                                    "First Health Indication Number is  12",
                                    "First Health Influence Number is  12",
                                    "Second Health Indication Number is  5"};
-        const QList<QPlainTextEdit*> boxes = {
-            display->txtDescriptionLuckyNo,     display->txtDescriptionLuckyColor,
-            display->txtDescriptionMoneyNo,     display->txtDescriptionFHIndication,
-            display->txtDescriptionFHInfluence, display->txtDescriptionSHIndication};
-        QCOMPARE(display->TScript->count(), 6);
-        QCOMPARE(display->TScript->currentIndex(), 0);
+        QList<QPlainTextEdit*> boxes;
+        for (const char* name : {"txtDescriptionLuckyNo", "txtDescriptionLuckyColor",
+                                 "txtDescriptionMoneyNo", "txtDescriptionFHIndication",
+                                 "txtDescriptionFHInfluence", "txtDescriptionSHIndication"}) {
+            boxes << Control<QPlainTextEdit>(*display, name);
+        }
+        auto* tabBar = Control<QTabBar>(*display, "TScript");
+        QCOMPARE(tabBar->count(), 6);
+        QCOMPARE(tabBar->currentIndex(), 0);
         const num::NumerologyResult expected =
             num::ComputeNumerology({"JOHN", "", "SMITH", 1, "January", 1980, 0});
         const num::Descriptions descriptions = num::DescribeResult(expected);
         for (int tab = 0; tab < 6; ++tab) {
-            QCOMPARE(display->TScript->tabText(tab), tabs[tab]);
-            display->TScript->setCurrentIndex(tab);
-            QCOMPARE(display->lblCaption->text(), lines[tab]);
+            QCOMPARE(tabBar->tabText(tab), tabs[tab]);
+            tabBar->setCurrentIndex(tab);
+            QCOMPARE(Control<QLabel>(*display, "lblCaption")->text(), lines[tab]);
             QCOMPARE(VisibleBox(*display), boxes[tab]);
             QString description =
                 QString::fromStdString(descriptions[static_cast<std::size_t>(tab)]);
@@ -317,8 +345,9 @@ class NumerologyReadingTest : public QObject {
         reading.display->Back();
         EnterInput(*reading.input, QStringLiteral("JOHN"), QString(), QStringLiteral("SMITH"), 1,
                    QStringLiteral("January"), 1980);
-        reading.input->cboMMM->setCurrentIndex(59);
-        reading.input->cboMSS->setCurrentIndex(30);
+        const InputFields fields = Fields(*reading.input);
+        fields.minute->setCurrentIndex(59);
+        fields.second->setCurrentIndex(30);
         reading.input->GetInterpretation();
         QCOMPARE(reading.suite.Loaded<frmKabbalahNumerologyDisplay>()->Result(), atMidnight);
     }
@@ -331,44 +360,44 @@ class NumerologyReadingTest : public QObject {
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()), (QStringList{"Print", "&Back", "Exit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions())[3],
                  QStringLiteral("&Check for Software Update"));
-        QCOMPARE(reading.display->findChild<app::LinkLabel*>(QStringLiteral("Label2"))->text(),
+        QCOMPARE(Control<app::LinkLabel>(*reading.display, "Label2")->text(),
                  QLatin1String(app::kHomeBusinessText));
         QVERIFY(reading.display->findChild<app::LinkLabel*>(QStringLiteral("Label61")));
     }
 
     void backEmptiesTheNamesAndANewReadingOpensOnTheFirstTab() {
         JohnSmith reading;
-        reading.input->cboMHH->setCurrentIndex(5);
-        reading.display->TScript->setCurrentIndex(3);
-        reading.display->mnuFileBack->trigger();
+        Control<QComboBox>(*reading.input, "cboMHH")->setCurrentIndex(5);
+        Control<QTabBar>(*reading.display, "TScript")->setCurrentIndex(3);
+        Control<QAction>(*reading.display, "mnuFileBack")->trigger();
         DeleteUnloadedWindows();
 
         auto* input = reading.input;
         QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologyDisplay>());
         QVERIFY(input->isVisible());
-        QCOMPARE(reading.suite.mdi->mdiArea->activeSubWindow(), input);
+        QCOMPARE(reading.suite.Area()->activeSubWindow(), input);
         QVERIFY(!reading.suite.mdi->IsStartPanelVisible());
-        for (const QLineEdit* box :
-             {input->txtFirstName, input->txtMiddleName, input->txtLastName}) {
+        const InputFields fields = Fields(*input);
+        for (const QLineEdit* box : {fields.first, fields.middle, fields.last}) {
             QVERIFY(box->text().isEmpty());
         }
-        QCOMPARE(input->cmbYear->currentText(), QStringLiteral("1980"));
-        QCOMPARE(input->cboMHH->currentText(), QStringLiteral("5"));
+        QCOMPARE(fields.year->currentText(), QStringLiteral("1980"));
+        QCOMPARE(fields.hour->currentText(), QStringLiteral("5"));
 
-        input->txtFirstName->setText(QStringLiteral("ANNA"));
-        input->txtLastName->setText(QStringLiteral("SMITH"));
-        input->mnuGetInterpretation->trigger();
+        fields.first->setText(QStringLiteral("ANNA"));
+        fields.last->setText(QStringLiteral("SMITH"));
+        Control<QAction>(*input, "mnuGetInterpretation")->trigger();
         auto* fresh = reading.suite.Loaded<frmKabbalahNumerologyDisplay>();
         QVERIFY(fresh);
-        QCOMPARE(fresh->TScript->currentIndex(), 0);
-        QCOMPARE(VisibleBox(*fresh), fresh->txtDescriptionLuckyNo);
+        QCOMPARE(Control<QTabBar>(*fresh, "TScript")->currentIndex(), 0);
+        QCOMPARE(VisibleBox(*fresh), Control<QPlainTextEdit>(*fresh, "txtDescriptionLuckyNo"));
         QCOMPARE(fresh->Result(),
                  num::ComputeNumerology({"ANNA", "", "SMITH", 1, "January", 1980, 5}));
     }
 
     void exitsUnloadTheirWindowAndBringTheStartPanel() {
         JohnSmith reading;
-        reading.display->mnuFileExit->trigger();
+        Control<QAction>(*reading.display, "mnuFileExit")->trigger();
         DeleteUnloadedWindows();
         QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologyDisplay>());
         QVERIFY(reading.suite.mdi->IsStartPanelVisible());
@@ -376,7 +405,7 @@ class NumerologyReadingTest : public QObject {
             reading.suite.Loaded<frmKabbalahNumerologyMain>());  // hidden, until the next reading
 
         auto* input = reading.suite.Open<frmKabbalahNumerologyMain>();
-        input->mnuFileExit->trigger();
+        Control<QAction>(*input, "mnuFileExit")->trigger();
         DeleteUnloadedWindows();
         QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologyMain>());
         QVERIFY(reading.suite.mdi->IsStartPanelVisible());
@@ -394,12 +423,14 @@ class NumerologyReadingTest : public QObject {
         QVERIFY(report->MenuActions().isEmpty());
         QCOMPARE(ActionTexts(reading.suite.mdi->menuBar()->actions())[0], QStringLiteral("&File"));
         QVERIFY(reading.suite.mdi->menuBar()->actions() != reading.display->MenuActions());
-        QCOMPARE(report->cmdSave->text(), QStringLiteral("&Save"));
-        QCOMPARE(report->cmdPrint->text(), QStringLiteral("&Print"));
-        QCOMPARE(report->Label14->text(),
+        QCOMPARE(Control<QPushButton>(*report, "cmdSave")->text(), QStringLiteral("&Save"));
+        QCOMPARE(Control<QPushButton>(*report, "cmdPrint")->text(), QStringLiteral("&Print"));
+        QCOMPARE(Control<QLabel>(*report, "Label14")->text(),
                  QStringLiteral("The Most Popular Online Mystic Discussion Forum"));
-        QVERIFY(report->Label1->text().startsWith(QStringLiteral("Click here to visit ")));
-        QCOMPARE(report->findChild<app::LinkLabel*>(QStringLiteral("Label7"))->text(),
+        QVERIFY(Control<QLabel>(*report, "Label1")
+                    ->text()
+                    .startsWith(QStringLiteral("Click here to visit ")));
+        QCOMPARE(Control<app::LinkLabel>(*report, "Label7")->text(),
                  QLatin1String(app::kHomeBusinessText));
 
         const num::NumerologyResult result = reading.display->Result();
@@ -408,15 +439,16 @@ class NumerologyReadingTest : public QObject {
         QCOMPARE(report->Runs().size(), std::size_t{13});
         QVERIFY(report->Runs() == expected);
         QString text = QString::fromStdString(sefirune::report::ReportText(expected, true));
-        QCOMPARE(report->RTB->toPlainText(), text);
-        QVERIFY(report->RTB->toPlainText().startsWith(
+        auto* preview = Control<ReportPreview>(*report, "RTB");
+        QCOMPARE(preview->toPlainText(), text);
+        QVERIFY(preview->toPlainText().startsWith(
             QString(28, QLatin1Char(' ')) +
             QStringLiteral(
                 "Zorvane Free Vidozedu Voravidozu Interpretation\n\nLucky Number :-9\n")));
 
         // Each run's bold and colour in the preview.
         const auto formatAt = [&](const QString& piece) {
-            QTextCursor cursor = report->RTB->document()->find(piece);
+            QTextCursor cursor = preview->document()->find(piece);
             return cursor.charFormat();
         };
         const QTextCharFormat title = formatAt(QStringLiteral("Zorvane Free"));
@@ -445,7 +477,8 @@ class NumerologyReadingTest : public QObject {
         QVERIFY(shown.descriptions == expected->descriptions);
 
         // What a box happens to hold is not the reading: the report is made from the reading.
-        reading.display->txtDescriptionMoneyNo->SetText(QStringLiteral("changed\nlines"));
+        Control<app::DescriptionBox>(*reading.display, "txtDescriptionMoneyNo")
+            ->SetText(QStringLiteral("changed\nlines"));
         auto* report = reading.Print();
         QVERIFY(report);
         QVERIFY(report->Runs() ==
@@ -454,15 +487,16 @@ class NumerologyReadingTest : public QObject {
 
     void closingTheReportBringsTheResultBackAsItWas() {
         JohnSmith reading;
-        reading.display->TScript->setCurrentIndex(2);
+        Control<QTabBar>(*reading.display, "TScript")->setCurrentIndex(2);
         auto* report = reading.Print();
         report->close();
         DeleteUnloadedWindows();
         QVERIFY(!reading.suite.Loaded<frmKabbalahNumerologySave>());
         QVERIFY(reading.display->isVisible());
-        QCOMPARE(reading.suite.mdi->mdiArea->activeSubWindow(), reading.display);
-        QCOMPARE(reading.display->TScript->currentIndex(), 2);
-        QCOMPARE(reading.display->lblCaption->text(), QStringLiteral("Money Number is  5"));
+        QCOMPARE(reading.suite.Area()->activeSubWindow(), reading.display);
+        QCOMPARE(Control<QTabBar>(*reading.display, "TScript")->currentIndex(), 2);
+        QCOMPARE(Control<QLabel>(*reading.display, "lblCaption")->text(),
+                 QStringLiteral("Money Number is  5"));
         QCOMPARE(reading.suite.mdi->menuBar()->actions(), reading.display->MenuActions());
         QVERIFY(!reading.suite.mdi->IsStartPanelVisible());
     }
@@ -473,7 +507,7 @@ class NumerologyReadingTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("john.rtf"));
         reading.suite.platform.saveFileAnswers.push_back(path);
-        report->cmdSave->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
 
         QCOMPARE(reading.suite.platform.fileRequests.size(), 1);
         const auto& request = reading.suite.platform.fileRequests[0];
@@ -517,17 +551,18 @@ class NumerologyReadingTest : public QObject {
         const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder/x.rtf"));
         reading.suite.platform.saveFileAnswers = {std::nullopt, missingFolder, keep};
 
-        report->cmdSave->click();  // cancelled
+        auto* save = Control<QPushButton>(*report, "cmdSave");
+        save->click();  // cancelled
         QVERIFY(reading.suite.platform.messages.isEmpty());
 
-        report->cmdSave->click();
+        save->click();
         QCOMPARE(reading.suite.platform.messages.size(), 1);
         QVERIFY(reading.suite.platform.messages[0].text.startsWith(
             QStringLiteral("Could not save ") + missingFolder + QStringLiteral(": ")));
         QCOMPARE(reading.suite.platform.messages[0].icon, MessageIcon::Critical);
         QVERIFY(!QFile::exists(missingFolder));
 
-        report->cmdSave->click();
+        save->click();
         QCOMPARE(reading.suite.platform.messages.size(), 2);
         QCOMPARE(reading.suite.platform.messages[1].text,
                  QStringLiteral("Could not save ") + keep + QStringLiteral(": Permission denied"));
@@ -549,22 +584,23 @@ class NumerologyReadingTest : public QObject {
         using Choice = sefirune::platform::FakePlatform::PrinterChoice;
         auto& platform = reading.suite.platform;
 
+        auto* print = Control<QPushButton>(*report, "cmdPrint");
         platform.printerAnswers.push_back(std::nullopt);
-        report->cmdPrint->click();
+        print->click();
         QCOMPARE(platform.printerSelectionOffered, QList<bool>{false});
 
         platform.printerAnswers.push_back(Choice{QPrinter::AllPages, whole});
-        report->cmdPrint->click();
+        print->click();
         const QString wholeText = PdfText(whole);
         QVERIFY(
             wholeText.contains(QStringLiteral("Zorvane Free Vidozedu Voravidozu Interpretation")));
         QVERIFY(wholeText.contains(QStringLiteral("Lucky Number :-9")));
         QVERIFY(wholeText.contains(QStringLiteral("Second Health Indication :-5")));
 
-        QTextCursor selection = report->RTB->document()->find(QStringLiteral("Money Number :-5"));
-        report->RTB->setTextCursor(selection);
+        auto* preview = Control<ReportPreview>(*report, "RTB");
+        preview->setTextCursor(preview->document()->find(QStringLiteral("Money Number :-5")));
         platform.printerAnswers.push_back(Choice{QPrinter::Selection, part});
-        report->cmdPrint->click();
+        print->click();
         QCOMPARE(platform.printerSelectionOffered, (QList<bool>{false, false, true}));
         // Only the selection, and the page number the printout carries.
         const QString partText = PdfText(part).simplified();

@@ -286,7 +286,7 @@ QString BrokenRule(Suite& suite) {
     }
     std::map<QString, int> loaded;
     bool anyVisible = false;
-    for (QMdiSubWindow* window : suite.mdi->mdiArea->subWindowList()) {
+    for (QMdiSubWindow* window : suite.Area()->subWindowList()) {
         if (++loaded[window->objectName()] > 1) {
             return QStringLiteral("two windows ") + window->objectName();
         }
@@ -319,7 +319,7 @@ class RandomActionsTest : public QObject {
         for (int i = 0; i < actions; ++i) {
             user.Act();
             DeleteUnloadedWindows();
-            for (QMdiSubWindow* window : suite.mdi->mdiArea->subWindowList()) {
+            for (QMdiSubWindow* window : suite.Area()->subWindowList()) {
                 if (window->isVisible()) ++shown[window->objectName()];
             }
             const QString broken = BrokenRule(suite);

@@ -49,15 +49,15 @@ class RuneReadingTest : public QObject {
             }
             QVERIFY2(hasBuddyLabel, qPrintable(name));
         }
-        QCOMPARE(input->cboDate->count(), 31);
-        QCOMPARE(input->cboYear->count(), 151);
-        QCOMPARE(input->cboYear->itemText(150), QStringLiteral("2050"));
-        QCOMPARE(input->cmdKabbalahRunes->text(),
-                 QStringLiteral("Generate My &Dadidedo Duvud Reading"));
-        QCOMPARE(input->cmdKabbalahRunes->accessibleName(),
-                 QStringLiteral("Generate My Dadidedo Duvud Reading"));
-        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
-        QCOMPARE(input->findChild<QGroupBox*>(QStringLiteral("fraYourDetails"))->title(),
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.day->count(), 31);
+        QCOMPARE(details.year->count(), 151);
+        QCOMPARE(details.year->itemText(150), QStringLiteral("2050"));
+        auto* generate = Control<QPushButton>(*input, "cmdKabbalahRunes");
+        QCOMPARE(generate->text(), QStringLiteral("Generate My &Dadidedo Duvud Reading"));
+        QCOMPARE(generate->accessibleName(), QStringLiteral("Generate My Dadidedo Duvud Reading"));
+        QCOMPARE(Control<QPushButton>(*input, "cmdExit")->text(), QStringLiteral("&Exit"));
+        QCOMPARE(Control<QGroupBox>(*input, "fraYourDetails")->title(),
                  QStringLiteral("Your Details"));
         QStringList texts;
         for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
@@ -101,55 +101,61 @@ class RuneReadingTest : public QObject {
     void keysTypedIntoTheNameAreFiltered() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        QTest::keyClicks(input->txtName, QStringLiteral("anna"));
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+        auto* name = Control<QLineEdit>(*input, "txtName");
+        QTest::keyClicks(name, QStringLiteral("anna"));
+        QCOMPARE(name->text(), QStringLiteral("ANNA"));
         QVERIFY(suite.platform.messages.isEmpty());
 
         for (const QString& refused : {QStringLiteral("1"), QStringLiteral("-")}) {
-            QTest::keyClicks(input->txtName, refused);
-            QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+            QTest::keyClicks(name, refused);
+            QCOMPARE(name->text(), QStringLiteral("ANNA"));
             QCOMPARE(suite.platform.messages.last().text, kRefusal);
             QCOMPARE(suite.platform.messages.last().icon, MessageIcon::Information);
         }
         QCOMPARE(suite.platform.messages.size(), 2);
-        QCOMPARE(input->txtName->maxLength(), 60);
+        QCOMPARE(name->maxLength(), 60);
     }
 
     void readingOf19January1985ShowsNauthiz() {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->cmdKabbalahRunes->click();
+        Control<QPushButton>(*input, "cmdKabbalahRunes")->click();
 
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display);
         QCOMPARE(display->windowTitle(), QStringLiteral("Zorvane Dadidedo Duvud"));
-        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Nauthiz"));
-        QCOMPARE(display->lblKeywards->text(), QStringLiteral("Need, Help, Resistance, Love"));
-        QCOMPARE(display->lblAlternativeName->text(), QStringLiteral("Noicz, Naud, Naudr, Nied"));
-        QCOMPARE(display->lblFavorableColor->text(), QStringLiteral("Black"));
-        QCOMPARE(display->lblNordicGod->text(), QStringLiteral("Nornir,Etins"));
+        QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
+                 QStringLiteral("Nauthiz"));
+        QCOMPARE(Control<QLabel>(*display, "lblKeywards")->text(),
+                 QStringLiteral("Need, Help, Resistance, Love"));
+        QCOMPARE(Control<QLabel>(*display, "lblAlternativeName")->text(),
+                 QStringLiteral("Noicz, Naud, Naudr, Nied"));
+        QCOMPARE(Control<QLabel>(*display, "lblFavorableColor")->text(), QStringLiteral("Black"));
+        QCOMPARE(Control<QLabel>(*display, "lblNordicGod")->text(), QStringLiteral("Nornir,Etins"));
         // The window keeps the reading it shows, with the input it was made from.
         QCOMPARE(display->ShownReading().input,
                  (sefirune::ReadingInput{"ANNA", 19, "January", 1985}));
         QCOMPARE(display->ShownReading().sign->SignName, std::string_view("Capricorn"));
         QCOMPARE(display->ShownReading().stone->Name, std::string_view("Nauthiz"));
-        QCOMPARE(display->txtAboutYourRuneStone->toPlainText(),
+        auto* meaning = Control<QPlainTextEdit>(*display, "txtAboutYourRuneStone");
+        QCOMPARE(meaning->toPlainText(),
                  QStringLiteral(
                      "This is the 'need' rune. It also is a negative omen. It announces upcoming "
                      "trouble. It may also signify getting something that one wants but doesn't "
                      "need. There may also be some friction in your relationships. But it also "
                      "helps you overcome mental obstacles and come out stronger"));
-        QVERIFY(display->txtAboutYourRuneStone->isReadOnly());
+        QVERIFY(meaning->isReadOnly());
         const QImage expected = app::Picture(app::PictureList::Stone, 1).toImage();
         QVERIFY(!expected.isNull());
-        QCOMPARE(display->picStone->pixmap().toImage(), expected);
-        QCOMPARE(display->picStone->size(), QSize(113, 151));
+        auto* stone = Control<QLabel>(*display, "picStone");
+        QCOMPARE(stone->pixmap().toImage(), expected);
+        QCOMPARE(stone->size(), QSize(113, 151));
         QCOMPARE(expected.size(), QSize(113, 151));
 
         QVERIFY(!input->isVisible());
         QVERIFY(display->isVisible());
-        QCOMPARE(suite.mdi->mdiArea->activeSubWindow(), display);
+        QCOMPARE(suite.Area()->activeSubWindow(), display);
         QCOMPARE(suite.mdi->menuBar()->actions(), display->MenuActions());
         QCOMPARE(display->pos(),
                  QPoint((suite.platform.screen.pixels.width() - display->width()) / 2, 0));
@@ -177,14 +183,15 @@ class RuneReadingTest : public QObject {
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display);
-        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(display->picStone);
+        auto* stone = Control<QLabel>(*display, "picStone");
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(stone);
         QCOMPARE(picture->text(QAccessible::Description), rune);
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Rune Stone"));
         int shown = 0;
         for (int position = 1; position <= app::PictureCount(app::PictureList::Stone); ++position) {
             if (app::PictureName(app::PictureList::Stone, position) != rune) continue;
             ++shown;
-            QCOMPARE(display->picStone->pixmap().toImage(),
+            QCOMPARE(stone->pixmap().toImage(),
                      app::Picture(app::PictureList::Stone, position).toImage());
         }
         QCOMPARE(shown, 1);
@@ -197,12 +204,12 @@ class RuneReadingTest : public QObject {
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         const QList<std::pair<QWidget*, QString>> fields = {
-            {display->lblCorrespondingRuneStone, "Corresponding Rune Stone"},
-            {display->lblAlternativeName, "Alternative Names"},
-            {display->lblFavorableColor, "Favorable Color"},
-            {display->lblNordicGod, "Nordic God"},
-            {display->lblKeywards, "Keywords"},
-            {display->txtAboutYourRuneStone, "About Your Rune Stone"},
+            {Control<QLabel>(*display, "lblCorrespondingRuneStone"), "Corresponding Rune Stone"},
+            {Control<QLabel>(*display, "lblAlternativeName"), "Alternative Names"},
+            {Control<QLabel>(*display, "lblFavorableColor"), "Favorable Color"},
+            {Control<QLabel>(*display, "lblNordicGod"), "Nordic God"},
+            {Control<QLabel>(*display, "lblKeywards"), "Keywords"},
+            {Control<QPlainTextEdit>(*display, "txtAboutYourRuneStone"), "About Your Rune Stone"},
         };
         int previousTop = -1;
         for (const auto& [field, caption] : fields) {
@@ -215,8 +222,9 @@ class RuneReadingTest : public QObject {
             QVERIFY2(field->y() > previousTop, qPrintable(caption));  // rows top to bottom
             previousTop = field->y();
         }
-        QCOMPARE(display->lblNordicGod->accessibleDescription(), QStringLiteral("Nornir,Etins"));
-        QCOMPARE(display->cmdBack->text(), QStringLiteral("&Back"));
+        QCOMPARE(Control<QLabel>(*display, "lblNordicGod")->accessibleDescription(),
+                 QStringLiteral("Nornir,Etins"));
+        QCOMPARE(Control<QPushButton>(*display, "cmdBack")->text(), QStringLiteral("&Back"));
         const QList<QAction*> menus = display->MenuActions();
         QCOMPARE(ActionTexts(menus),
                  (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
@@ -243,16 +251,20 @@ class RuneReadingTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(suite.mdi.get()));
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        if (trigger == "button") input->cmdKabbalahRunes->click();
-        if (trigger == "menu") input->mnuGenerateKabbalahRunes->trigger();
-        if (trigger == "escape-name") QTest::keyClick(input->txtName, Qt::Key_Escape);
-        if (trigger == "escape-exit") QTest::keyClick(input->cmdExit, Qt::Key_Escape);
-        if (trigger == "enter-name") QTest::keyClick(input->txtName, Qt::Key_Return);
-        if (trigger == "enter-year") QTest::keyClick(input->cboYear, Qt::Key_Enter);
-        if (trigger == "enter-generate") QTest::keyClick(input->cmdKabbalahRunes, Qt::Key_Return);
+        const DetailFields details = YourDetails(*input);
+        auto* generate = Control<QPushButton>(*input, "cmdKabbalahRunes");
+        auto* exit = Control<QPushButton>(*input, "cmdExit");
+        if (trigger == "button") generate->click();
+        if (trigger == "menu") Control<QAction>(*input, "mnuGenerateKabbalahRunes")->trigger();
+        if (trigger == "escape-name") QTest::keyClick(details.name, Qt::Key_Escape);
+        if (trigger == "escape-exit") QTest::keyClick(exit, Qt::Key_Escape);
+        if (trigger == "enter-name") QTest::keyClick(details.name, Qt::Key_Return);
+        if (trigger == "enter-year") QTest::keyClick(details.year, Qt::Key_Enter);
+        if (trigger == "enter-generate") QTest::keyClick(generate, Qt::Key_Return);
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display && display->isVisible());
-        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Nauthiz"));
+        QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
+                 QStringLiteral("Nauthiz"));
         QVERIFY(!input->isVisible());
     }
 
@@ -260,7 +272,7 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        QTest::keyClick(input->cmdExit, Qt::Key_Return);
+        QTest::keyClick(Control<QPushButton>(*input, "cmdExit"), Qt::Key_Return);
         QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
         QVERIFY(!suite.Loaded<frmKabbalahRuneDisplay>());
         QVERIFY(suite.mdi->IsStartPanelVisible());
@@ -269,7 +281,7 @@ class RuneReadingTest : public QObject {
     void exitMenuItemUnloadsTheInputWindow() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        input->findChild<QAction*>(QStringLiteral("mnuFileExit"))->trigger();
+        Control<QAction>(*input, "mnuFileExit")->trigger();
         QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
         QVERIFY(suite.mdi->IsStartPanelVisible());
     }
@@ -279,30 +291,33 @@ class RuneReadingTest : public QObject {
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
-        suite.Loaded<frmKabbalahRuneDisplay>()->mnuFileBack->trigger();
+        Control<QAction>(*suite.Loaded<frmKabbalahRuneDisplay>(), "mnuFileBack")->trigger();
         DeleteUnloadedWindows();
 
         QVERIFY(input->isVisible());
-        QCOMPARE(suite.mdi->mdiArea->activeSubWindow(), input);
+        QCOMPARE(suite.Area()->activeSubWindow(), input);
         QCOMPARE(suite.mdi->menuBar()->actions(), input->MenuActions());
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("19"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1985"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("19"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("January"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1985"));
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
-        input->cboMonth->setCurrentText(QStringLiteral("June"));
+        details.month->setCurrentText(QStringLiteral("June"));
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
-        QCOMPARE(display->lblCorrespondingRuneStone->text(), QStringLiteral("Ehwaz"));
-        QCOMPARE(display->picStone->pixmap().toImage(),
+        QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
+                 QStringLiteral("Ehwaz"));
+        QCOMPARE(Control<QLabel>(*display, "picStone")->pixmap().toImage(),
                  app::Picture(app::PictureList::Stone, 6).toImage());
     }
 
     void everyRuneComesWithItsOwnPicture() {
         Suite suite;
         auto* input = suite.OpenRunes();
-        input->txtName->setText(QStringLiteral("ANNA"));
+        const DetailFields details = YourDetails(*input);
+        details.name->setText(QStringLiteral("ANNA"));
         for (const auto& stone : sefirune::runes::kRuneStones) {
             // The first day of the month whose start belongs to this stone's sign.
             int month = 0;
@@ -310,12 +325,13 @@ class RuneReadingTest : public QObject {
                    stone.Name) {
                 ++month;
             }
-            input->cboMonth->setCurrentIndex(month);
-            input->cboDate->setCurrentIndex(0);
+            details.month->setCurrentIndex(month);
+            details.day->setCurrentIndex(0);
             input->GenerateReading();
             auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
-            QCOMPARE(display->lblCorrespondingRuneStone->text(), ToQString(stone.Name));
-            QCOMPARE(display->picStone->pixmap().toImage(),
+            QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
+                     ToQString(stone.Name));
+            QCOMPARE(Control<QLabel>(*display, "picStone")->pixmap().toImage(),
                      app::Picture(app::PictureList::Stone, stone.PictureIndex).toImage());
             display->Back();
         }
@@ -327,10 +343,9 @@ class RuneReadingTest : public QObject {
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
         input->GenerateReading();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
-        QTest::mouseClick(display->findChild<QLabel*>(QStringLiteral("Label61")), Qt::LeftButton);
-        QTest::mouseClick(display->findChild<QLabel*>(QStringLiteral("lblHomeBusiness")),
-                          Qt::LeftButton);
-        display->findChild<QAction*>(QStringLiteral("mnuCheckUpdate"))->trigger();
+        QTest::mouseClick(Control<QLabel>(*display, "Label61"), Qt::LeftButton);
+        QTest::mouseClick(Control<QLabel>(*display, "lblHomeBusiness"), Qt::LeftButton);
+        Control<QAction>(*display, "mnuCheckUpdate")->trigger();
         QCOMPARE(
             suite.platform.openedAddresses,
             (QList<QUrl>{
@@ -347,17 +362,18 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->cmdKabbalahRunes->click();
+        Control<QPushButton>(*input, "cmdKabbalahRunes")->click();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display);
-        const qreal ratio = display->picStone->devicePixelRatio();
+        auto* stone = Control<QLabel>(*display, "picStone");
+        const qreal ratio = stone->devicePixelRatio();
         const QByteArray expected = qgetenv("SEFIRUNE_EXPECTED_DEVICE_PIXEL_RATIO");
         if (!expected.isEmpty()) QCOMPARE(ratio, expected.toDouble());
-        const QPixmap shown = display->picStone->pixmap();
+        const QPixmap shown = stone->pixmap();
         QCOMPARE(shown.devicePixelRatio(), ratio > 1 ? 2.0 : 1.0);
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(113, 151));
         QCOMPARE(shown.toImage(), app::Picture(app::PictureList::Stone, 1, ratio).toImage());
-        QCOMPARE(display->picStone->size(), QSize(113, 151));
+        QCOMPARE(stone->size(), QSize(113, 151));
     }
 };
 

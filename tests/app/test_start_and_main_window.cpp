@@ -96,9 +96,9 @@ class StartAndMainWindowTest : public QObject {
         for (std::size_t i = 0; i < readings.size(); ++i) {
             const sefirune::app::ReadingDescriptor& reading = *readings[i];
             QCOMPARE(static_cast<std::size_t>(reading.reading), i);
-            QCOMPARE(suite.mdi->lblCaption[i + 3]->text(), QLatin1String(reading.name));
-            QCOMPARE(suite.mdi->cmdSelectOption[i]->text(), QLatin1String(reading.buttonText));
-            suite.mdi->cmdSelectOption[i]->click();
+            QCOMPARE(StartCaption(*suite.mdi, i + 3)->text(), QLatin1String(reading.name));
+            QCOMPARE(ReadingButton(*suite.mdi, i)->text(), QLatin1String(reading.buttonText));
+            ReadingButton(*suite.mdi, i)->click();
             ReadingWindow* input = suite.mdi->LoadedWindow(QLatin1String(reading.inputFormName));
             QVERIFY2(input && input->isVisible(), reading.inputFormName);
             QCOMPARE(input->windowTitle(), QLatin1String(reading.windowTitle));
@@ -127,8 +127,8 @@ class StartAndMainWindowTest : public QObject {
             QVERIFY(suite.mdi->IsStartPanelVisible());
             DeleteUnloadedWindows();
             QVERIFY(resultWindow.isNull());
-            QVERIFY(suite.mdi->mdiArea->subWindowList().size() <= 1);  // the input window alone
-            for (QMdiSubWindow* window : suite.mdi->mdiArea->subWindowList())
+            QVERIFY(suite.Area()->subWindowList().size() <= 1);  // the input window alone
+            for (QMdiSubWindow* window : suite.Area()->subWindowList())
                 QCOMPARE(window->objectName(), QStringLiteral("frmKabbalahAstrologyMain"));
         }
     }
@@ -227,12 +227,12 @@ class StartAndMainWindowTest : public QObject {
             QVERIFY(button);
             QCOMPARE(button->text(), buttons[i]);
             QCOMPARE(button->accessibleName(), app::WithoutAccessKey(buttons[i]));
-            QCOMPARE(button->parentWidget(), suite.mdi->picButtonContainer);
+            QCOMPARE(button->parentWidget(), Control<QWidget>(*suite.mdi, "picButtonContainer"));
         }
-        QVERIFY(suite.mdi->cmdSelectOption[0]->isEnabled());
-        QVERIFY(suite.mdi->cmdSelectOption[3]->isEnabled());
-        QCOMPARE(suite.mdi->cmdMdiExit->text(), QStringLiteral("&Exit"));
-        QCOMPARE(suite.mdi->Label7->text(),
+        QVERIFY(ReadingButton(*suite.mdi, 0)->isEnabled());
+        QVERIFY(ReadingButton(*suite.mdi, 3)->isEnabled());
+        QCOMPARE(Control<QPushButton>(*suite.mdi, "cmdMdiExit")->text(), QStringLiteral("&Exit"));
+        QCOMPARE(Control<QLabel>(*suite.mdi, "Label7")->text(),
                  QStringLiteral("Home Business Opportunity. Start your own Internet business and "
                                 "make money online. Get this software fully branded for your "
                                 "website. Click here for more details."));
@@ -252,18 +252,20 @@ class StartAndMainWindowTest : public QObject {
         FakePlatform platform;
         platform.screen = {QSize(screenWidth, 900), dpi};
         frmMDI mdi(platform);
-        QList<QWidget*> centred = {mdi.lblHarlowenBanner, mdi.picButtonContainer};
-        for (QLabel* label : mdi.lblCaption) centred << label;
+        QList<QWidget*> centred = {Control<QLabel>(mdi, "lblHarlowenBanner"),
+                                   Control<QWidget>(mdi, "picButtonContainer")};
+        for (int i = 0; i < 8; ++i) centred << StartCaption(mdi, i);
         for (QWidget* control : centred) {
             QVERIFY2(control->width() > 0, qPrintable(control->objectName()));
             QCOMPARE(control->x(), (screenWidth - control->width()) / 2);
         }
-        QCOMPARE(mdi.cmdMdiExit->x() + mdi.cmdMdiExit->width() + exitMargin, screenWidth);
+        const QPushButton* exit = Control<QPushButton>(mdi, "cmdMdiExit");
+        QCOMPARE(exit->x() + exit->width() + exitMargin, screenWidth);
     }
 
     void hoverUnderlinesOnlyTheReadingCaptions() {
         Suite suite;
-        QWidget* panel = suite.mdi->picMain;
+        QWidget* panel = Control<QWidget>(*suite.mdi, "picMain");
         // As the window system does: the move goes to the control under the pointer, and the
         // application passes it on (or drops it) from there.
         const auto moveTo = [panel](QPoint position) {
@@ -274,11 +276,11 @@ class StartAndMainWindowTest : public QObject {
                              Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(under, &move);
         };
-        const auto over = [&](int i) { moveTo(suite.mdi->lblCaption[i]->geometry().center()); };
+        const auto over = [&](int i) { moveTo(StartCaption(*suite.mdi, i)->geometry().center()); };
         const auto underlined = [&] {
             QList<int> which;
             for (int i = 0; i < 8; ++i) {
-                if (suite.mdi->lblCaption[i]->font().underline()) which << i;
+                if (StartCaption(*suite.mdi, i)->font().underline()) which << i;
             }
             return which;
         };
@@ -305,7 +307,7 @@ class StartAndMainWindowTest : public QObject {
         QFETCH(int, caption);
         QFETCH(bool, opensRunes);
         Suite suite;
-        QTest::mouseClick(suite.mdi->lblCaption[caption], Qt::LeftButton);
+        QTest::mouseClick(StartCaption(*suite.mdi, caption), Qt::LeftButton);
         QCOMPARE(suite.Loaded<frmKabbalahRuneMain>() != nullptr, opensRunes);
         QCOMPARE(suite.mdi->IsStartPanelVisible(), !opensRunes);
     }
@@ -313,12 +315,12 @@ class StartAndMainWindowTest : public QObject {
     void runeCaptionDoesWhatTheRuneButtonDoes() {
         Suite byCaption;
         Suite byButton;
-        QTest::mouseClick(byCaption.mdi->lblCaption[6], Qt::LeftButton);
-        QTest::mouseClick(byButton.mdi->cmdSelectOption[3], Qt::LeftButton);
+        QTest::mouseClick(StartCaption(*byCaption.mdi, 6), Qt::LeftButton);
+        QTest::mouseClick(ReadingButton(*byButton.mdi, 3), Qt::LeftButton);
         for (Suite* suite : {&byCaption, &byButton}) {
             auto* input = suite->Loaded<frmKabbalahRuneMain>();
             QVERIFY(input && input->isVisible());
-            QCOMPARE(suite->mdi->mdiArea->activeSubWindow(), input);
+            QCOMPARE(suite->Area()->activeSubWindow(), input);
             QVERIFY(!suite->mdi->IsStartPanelVisible());
         }
     }
@@ -376,7 +378,7 @@ class StartAndMainWindowTest : public QObject {
         QCOMPARE(suite.mdi->menuBar()->actions(), input->MenuActions());
         QCOMPARE(ActionTexts(input->MenuActions()[0]->menu()->actions()),
                  (QStringList{"Generate My &Dadidedo Duvud Reading", "E&xit"}));
-        input->cmdExit->click();
+        Control<QPushButton>(*input, "cmdExit")->click();
         QCOMPARE(suite.MenuBarTexts(),
                  (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
         QCOMPARE(ActionTexts(suite.mdi->menuBar()->actions()[0]->menu()->actions()),
@@ -411,12 +413,13 @@ class StartAndMainWindowTest : public QObject {
         }
         auto* fresh = suite.Loaded<frmKabbalahRuneMain>();
         QVERIFY(fresh && fresh != input && fresh->isVisible());
-        QVERIFY(fresh->txtName->text().isEmpty());
-        QCOMPARE(fresh->cboDate->currentText(), QStringLiteral("1"));
-        QCOMPARE(fresh->cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(fresh->cboYear->currentText(), QStringLiteral("1900"));
+        const DetailFields details = YourDetails(*fresh);
+        QVERIFY(details.name->text().isEmpty());
+        QCOMPARE(details.day->currentText(), QStringLiteral("1"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("January"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1900"));
         QVERIFY(!suite.mdi->IsStartPanelVisible());
-        QCOMPARE(suite.mdi->mdiArea->subWindowList().size(), 1);
+        QCOMPARE(suite.Area()->subWindowList().size(), 1);
     }
 
     void openReadingPlacesTheInputWindow() {
@@ -434,17 +437,17 @@ class StartAndMainWindowTest : public QObject {
         input->GenerateReading();
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
-        suite.Loaded<frmKabbalahRuneDisplay>()->cmdBack->click();
+        Control<QPushButton>(*suite.Loaded<frmKabbalahRuneDisplay>(), "cmdBack")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahRuneDisplay>());
         QVERIFY(input->isVisible());
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
-        input->cmdExit->click();
+        Control<QPushButton>(*input, "cmdExit")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahRuneMain>());
         QVERIFY(suite.mdi->IsStartPanelVisible());
-        QVERIFY(suite.mdi->mdiArea->subWindowList().isEmpty());
+        QVERIFY(suite.Area()->subWindowList().isEmpty());
     }
 
     void closingTheResultWindowShowsThePanelAndKeepsTheInput() {
@@ -457,7 +460,7 @@ class StartAndMainWindowTest : public QObject {
         QVERIFY(suite.mdi->IsStartPanelVisible());
         QCOMPARE(suite.Loaded<frmKabbalahRuneMain>(), input);
         QVERIFY(!input->isVisible());
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
+        QCOMPARE(Control<QLineEdit>(*input, "txtName")->text(), QStringLiteral("ANNA"));
         QCOMPARE(suite.MenuBarTexts(),
                  (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
     }
@@ -502,7 +505,7 @@ class StartAndMainWindowTest : public QObject {
         if (auto* button = suite.mdi->findChild<QPushButton*>(control)) {
             button->click();
         } else {
-            suite.mdi->findChild<QAction*>(control)->trigger();
+            Control<QAction>(*suite.mdi, control)->trigger();
         }
         QVERIFY(!suite.mdi->isVisible());
     }
@@ -520,14 +523,16 @@ class StartAndMainWindowTest : public QObject {
         QVERIFY(texts.contains(QStringLiteral(
             "Home Business Opportunity. Start your own Internet business and make money online. "
             "Get this software fully branded for your website. ")));
-        QCOMPARE(about.lblHomePage->text(),
-                 QStringLiteral("Click here to visit ") + Address(WebPage::Home));
-        QCOMPARE(about.lblCobrand->text(), QStringLiteral("Click here for more details."));
-        QCOMPARE(about.cmdOK->text(), QStringLiteral("&OK"));
-        QVERIFY(about.cmdOK->isDefault());
+        auto* homePage = Control<QLabel>(about, "lblHomePage");
+        auto* cobrand = Control<QLabel>(about, "lblCobrand");
+        auto* ok = Control<QPushButton>(about, "cmdOK");
+        QCOMPARE(homePage->text(), QStringLiteral("Click here to visit ") + Address(WebPage::Home));
+        QCOMPARE(cobrand->text(), QStringLiteral("Click here for more details."));
+        QCOMPARE(ok->text(), QStringLiteral("&OK"));
+        QVERIFY(ok->isDefault());
 
-        QTest::mouseClick(about.lblHomePage, Qt::LeftButton);
-        QTest::mouseClick(about.lblCobrand, Qt::LeftButton);
+        QTest::mouseClick(homePage, Qt::LeftButton);
+        QTest::mouseClick(cobrand, Qt::LeftButton);
         QCOMPARE(platform.openedAddresses, (QList<QUrl>{QUrl(Address(WebPage::Home)),
                                                         QUrl(Address(WebPage::BrandingOffer))}));
     }
@@ -551,23 +556,24 @@ class StartAndMainWindowTest : public QObject {
             if (!about) return;
             aboutCaption = about->windowTitle();
             aboutWasModal = about->isModal();
-            if (closeBy == "ok") about->cmdOK->click();
+            if (closeBy == "ok") Control<QPushButton>(*about, "cmdOK")->click();
             if (closeBy == "enter") QTest::keyClick(about, Qt::Key_Return);
             if (closeBy == "escape") QTest::keyClick(about, Qt::Key_Escape);
             if (closeBy == "close") about->close();
         });
-        input->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+        Control<QAction>(*input, "mnuAbout")->trigger();
 
         QCOMPARE(aboutCaption, QStringLiteral("Zorvane Sefirune v1.25"));
         QVERIFY(aboutWasModal);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(suite.Loaded<frmKabbalahRuneMain>(), input);
         QVERIFY(input->isVisible());
-        QCOMPARE(suite.mdi->mdiArea->activeSubWindow(), input);
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("19"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1985"));
+        QCOMPARE(suite.Area()->activeSubWindow(), input);
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("19"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("January"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1985"));
         QVERIFY(suite.platform.messages.isEmpty());
         QVERIFY(!suite.Loaded<frmKabbalahRuneDisplay>());
     }

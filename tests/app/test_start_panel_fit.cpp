@@ -8,9 +8,11 @@
 #include "app/common/link_label.h"
 #include "app/shell/frm_mdi.h"
 #include "platform/fake/fake_platform.h"
+#include "support/window_controls.h"
 
 using sefirune::app::frmMDI;
 using sefirune::platform::FakePlatform;
+using sefirune::test::Control;
 
 namespace {
 
@@ -19,7 +21,8 @@ constexpr int kDesktopTakes = 70;
 
 QList<QWidget*> ShownControls(const frmMDI& mdi) {
     QList<QWidget*> controls;
-    for (QWidget* child : mdi.picMain->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QWidget* panel = Control<QWidget>(mdi, "picMain");
+    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isVisible()) controls << child;
     }
     return controls;
@@ -66,14 +69,13 @@ class StartPanelFitTest : public QObject {
 
         const QList<QWidget*> controls = ShownControls(mdi);
         // The texts, the buttons, Exit and both links are always there; only pictures give way.
-        for (QWidget* needed :
-             {static_cast<QWidget*>(mdi.lblHarlowenBanner), mdi.picButtonContainer,
-              static_cast<QWidget*>(mdi.cmdMdiExit), static_cast<QWidget*>(mdi.Label7)}) {
-            QVERIFY2(controls.contains(needed), qPrintable(needed->objectName()));
+        QStringList needed = {"lblHarlowenBanner", "picButtonContainer", "cmdMdiExit", "Label7"};
+        for (int i = 0; i < 8; ++i) needed << QStringLiteral("lblCaption(%1)").arg(i);
+        for (const QString& name : needed) {
+            QVERIFY2(controls.contains(Control<QWidget>(mdi, name)), qPrintable(name));
         }
-        for (QLabel* caption : mdi.lblCaption) QVERIFY(controls.contains(caption));
 
-        const QRect panel = mdi.picMain->rect();
+        const QRect panel = Control<QWidget>(mdi, "picMain")->rect();
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QVERIFY2(panel.contains(controls[i]->geometry()),
                      qPrintable(Describe(controls[i]) + QStringLiteral(" leaves the panel ") +
@@ -103,25 +105,27 @@ class StartPanelFitTest : public QObject {
         FakePlatform platform;
         platform.screen = {QSize(screenWidth, screenWidth * 3 / 4), 96.0};
         frmMDI mdi(platform);
-        QCOMPARE(!mdi.Picture6->isHidden(), badge);
-        QCOMPARE(!mdi.picTree->isHidden(), tree);
+        const QLabel* badgePicture = Control<QLabel>(mdi, "Picture6");
+        const QLabel* treePicture = Control<QLabel>(mdi, "picTree");
+        QCOMPARE(!badgePicture->isHidden(), badge);
+        QCOMPARE(!treePicture->isHidden(), tree);
         // Nothing is decoded before the panel shows.
-        QVERIFY(mdi.Picture6->pixmap().isNull());
-        QVERIFY(mdi.picTree->pixmap().isNull());
+        QVERIFY(badgePicture->pixmap().isNull());
+        QVERIFY(treePicture->pixmap().isNull());
         mdi.show();
         // A picture that gives way is never decoded; one that stays shows at its full size.
-        QCOMPARE(!mdi.Picture6->pixmap().isNull(), badge);
-        QCOMPARE(!mdi.picTree->pixmap().isNull(), tree);
-        if (badge) QCOMPARE(mdi.Picture6->size(), mdi.Picture6->pixmap().size());
-        if (tree) QCOMPARE(mdi.picTree->size(), mdi.picTree->pixmap().size());
+        QCOMPARE(!badgePicture->pixmap().isNull(), badge);
+        QCOMPARE(!treePicture->pixmap().isNull(), tree);
+        if (badge) QCOMPARE(badgePicture->size(), badgePicture->pixmap().size());
+        if (tree) QCOMPARE(treePicture->size(), treePicture->pixmap().size());
         // Hidden behind the reading windows, the panel lets its pictures go; shown again, it
         // shows them again.
         mdi.SetStartPanelVisible(false);
-        QVERIFY(mdi.Picture6->pixmap().isNull());
-        QVERIFY(mdi.picTree->pixmap().isNull());
+        QVERIFY(badgePicture->pixmap().isNull());
+        QVERIFY(treePicture->pixmap().isNull());
         mdi.SetStartPanelVisible(true);
-        QCOMPARE(!mdi.Picture6->pixmap().isNull(), badge);
-        QCOMPARE(!mdi.picTree->pixmap().isNull(), tree);
+        QCOMPARE(!badgePicture->pixmap().isNull(), badge);
+        QCOMPARE(!treePicture->pixmap().isNull(), tree);
     }
 
     // Exit keeps its margin from the right edge of the screen wherever it goes; below the
@@ -139,8 +143,8 @@ class StartPanelFitTest : public QObject {
         FakePlatform platform;
         platform.screen = {QSize(screenWidth, screenWidth * 3 / 4), 96.0};
         frmMDI mdi(platform);
-        const QRect exit = mdi.cmdMdiExit->geometry();
-        const QRect row = mdi.picButtonContainer->geometry();
+        const QRect exit = Control<QPushButton>(mdi, "cmdMdiExit")->geometry();
+        const QRect row = Control<QWidget>(mdi, "picButtonContainer")->geometry();
         QCOMPARE(exit.x() + exit.width() + 8, screenWidth);  // 120 twips at 96 dpi
         if (belowRow) {
             QVERIFY(exit.top() > row.bottom());

@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <source_location>
 
 #include "app/runes/frm_kabbalah_rune_display.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
@@ -19,6 +22,7 @@
 #include "common/validation.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/qtcore/text.h"
+#include "support/window_controls.h"
 
 namespace sefirune::test {
 
@@ -70,12 +74,27 @@ struct Suite {
 
     frmKabbalahRuneMain* OpenRunes() { return Open<frmKabbalahRuneMain>(); }
 
+    // The main window's client area, which holds the reading windows.
+    QMdiArea* Area() const { return Control<QMdiArea>(*mdi, "mdiArea"); }
+
     QStringList MenuBarTexts() const {
         QStringList texts;
         for (const QAction* action : mdi->menuBar()->actions()) texts << action->text();
         return texts;
     }
 };
+
+// The start panel's caption i (0 to 7, the readings' names at 3 to 6) and the button that
+// opens reading i.
+inline QLabel* StartCaption(const frmMDI& mdi, int i,
+                            const std::source_location& caller = std::source_location::current()) {
+    return Control<QLabel>(mdi, QStringLiteral("lblCaption(%1)").arg(i), caller);
+}
+inline QPushButton* ReadingButton(
+    const frmMDI& mdi, int i,
+    const std::source_location& caller = std::source_location::current()) {
+    return Control<QPushButton>(mdi, QStringLiteral("cmdSelectOption(%1)").arg(i), caller);
+}
 
 // Menu entries' texts, a separator as "-".
 inline QStringList ActionTexts(const QList<QAction*>& actions) {
@@ -84,13 +103,26 @@ inline QStringList ActionTexts(const QList<QAction*>& actions) {
     return texts;
 }
 
+// The fields of "Your Details" in an input window of one name and a date of birth.
+struct DetailFields {
+    QLineEdit* name;   // txtName
+    QComboBox* day;    // cboDate
+    QComboBox* month;  // cboMonth
+    QComboBox* year;   // cboYear
+};
+inline DetailFields YourDetails(const QWidget& input) {
+    return {Control<QLineEdit>(input, "txtName"), Control<QComboBox>(input, "cboDate"),
+            Control<QComboBox>(input, "cboMonth"), Control<QComboBox>(input, "cboYear")};
+}
+
 // Types a name and picks a date in an input window of one name and a date of birth.
-template <class W>
-void EnterNameAndDate(W& input, const QString& name, int day, const QString& month, int year) {
-    input.txtName->setText(name);
-    input.cboDate->setCurrentIndex(day - 1);
-    input.cboMonth->setCurrentText(month);
-    input.cboYear->setCurrentText(QString::number(year));
+inline void EnterNameAndDate(const QWidget& input, const QString& name, int day,
+                             const QString& month, int year) {
+    const DetailFields details = YourDetails(input);
+    details.name->setText(name);
+    details.day->setCurrentIndex(day - 1);
+    details.month->setCurrentText(month);
+    details.year->setCurrentText(QString::number(year));
 }
 
 // Runs answer on the next modal window that opens (About, a message box), from inside its

@@ -38,6 +38,7 @@ using app::frmKabbalahTarotDisplay;
 using app::frmKabbalahTarotMain;
 using app::frmKabbalahTarotSave;
 using app::PictureList;
+using app::ReportPreview;
 
 Q_DECLARE_METATYPE(SunSign)
 
@@ -47,7 +48,7 @@ frmKabbalahTarotDisplay* Proceed(Suite& suite, const QString& name, int day, con
                                  int year) {
     auto* input = suite.Open<frmKabbalahTarotMain>();
     EnterNameAndDate(*input, name, day, month, year);
-    input->cmdProceed->click();
+    Control<QPushButton>(*input, "cmdProceed")->click();
     return suite.Loaded<frmKabbalahTarotDisplay>();
 }
 
@@ -81,14 +82,16 @@ class TarotReadingTest : public QObject {
         auto* input = suite.Open<frmKabbalahTarotMain>();
         QVERIFY(input);
         QCOMPARE(input->windowTitle(), QStringLiteral("Zorvane Dazavaru Dizez"));
-        QCOMPARE(input->cmdProceed->text(), QStringLiteral("Get My &Dazavaru Dizez Reading"));
-        QCOMPARE(input->cmdOpen->text(),
+        QCOMPARE(Control<QPushButton>(*input, "cmdProceed")->text(),
+                 QStringLiteral("Get My &Dazavaru Dizez Reading"));
+        QCOMPARE(Control<QPushButton>(*input, "cmdOpen")->text(),
                  QStringLiteral("Click Here To Open Previously Saved Dazavaru Dizez Reading"));
-        QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
-        QCOMPARE(input->cboYear->count(), 151);
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1900"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("January"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("1"));
+        QCOMPARE(Control<QPushButton>(*input, "cmdExit")->text(), QStringLiteral("&Exit"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.year->count(), 151);
+        QCOMPARE(details.year->currentText(), QStringLiteral("1900"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("January"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("1"));
         QStringList texts;
         for (const QLabel* label : input->findChildren<QLabel*>()) texts << label->text();
         QVERIFY(texts.contains(QStringLiteral(
@@ -104,8 +107,8 @@ class TarotReadingTest : public QObject {
                  (QStringList{"Get My &Dazavaru Dizez  Reading",
                               "Open Previously Saved Dazavaru Dizez Reading", "E&xit"}));
 
-        QTest::keyClicks(input->txtName, QStringLiteral("ab1"));
-        QCOMPARE(input->txtName->text(), QStringLiteral("AB"));
+        QTest::keyClicks(details.name, QStringLiteral("ab1"));
+        QCOMPARE(details.name->text(), QStringLiteral("AB"));
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Enter only Letters"});
     }
 
@@ -300,7 +303,7 @@ class TarotReadingTest : public QObject {
         QCOMPARE(display->SSTab1->currentIndex(), 0);
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(display->SSTab1->currentIndex(), 2);
-        QCOMPARE(suite.mdi->findChild<QMdiArea*>()->activeSubWindow(), display);
+        QCOMPARE(suite.Area()->activeSubWindow(), display);
         // Tab stays on the page shown: the hidden pages' boxes are out of the way.
         for (int step = 0; step < 20; ++step) {
             press(Qt::Key_Tab, Qt::NoModifier);
@@ -404,12 +407,13 @@ class TarotReadingTest : public QObject {
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
         QVERIFY(input->isVisible());
         QCOMPARE(input->y(), 0);
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("November"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("November"));
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
-        input->cboMonth->setCurrentText(QStringLiteral("March"));
-        input->cmdProceed->click();
+        details.month->setCurrentText(QStringLiteral("March"));
+        Control<QPushButton>(*input, "cmdProceed")->click();
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
         app::TreeOfLifeDiagram* tree = display->picTreeOfLife;
@@ -519,11 +523,12 @@ class TarotReadingTest : public QObject {
         QCOMPARE(runs.back().color, purple);
 
         // The preview shows the runs as they are styled.
-        QTextCursor name = report->RTB->document()->find(QStringLiteral("Name :- "));
+        const QTextDocument* shown = Control<ReportPreview>(*report, "RTB")->document();
+        QTextCursor name = shown->find(QStringLiteral("Name :- "));
         QVERIFY(!name.isNull());
         QCOMPARE(name.charFormat().fontWeight(), static_cast<int>(QFont::Bold));
         QCOMPARE(name.charFormat().foreground().color(), QColor(0, 0, 0));
-        QTextCursor date = report->RTB->document()->find(QStringLiteral("March/12/1980"));
+        QTextCursor date = shown->find(QStringLiteral("March/12/1980"));
         QVERIFY(!date.isNull());
         QVERIFY(date.charFormat().fontWeight() < static_cast<int>(QFont::Bold));
         QCOMPARE(date.charFormat().foreground().color(), QColor(128, 0, 128));
@@ -545,7 +550,7 @@ class TarotReadingTest : public QObject {
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         const sefirune::report::Report saved = report->Runs();
         suite.platform.saveFileAnswers.push_back(path);
-        report->cmdSave->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
         QVERIFY(suite.platform.messages.isEmpty());
         const auto& request = suite.platform.fileRequests.last();
         QCOMPARE(request.title, QStringLiteral("Zorvane Free Dazavaru Dizez"));
@@ -570,14 +575,15 @@ class TarotReadingTest : public QObject {
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahTarotSave>());
         suite.platform.openFileAnswers.push_back(path);
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
         const auto& open = suite.platform.fileRequests.last();
         QCOMPARE(open.title, QStringLiteral("Select the source file"));
         QVERIFY(open.filter.contains(QStringLiteral("*.kat")));
-        QCOMPARE(input->txtName->text(), QStringLiteral("ANNA"));
-        QCOMPARE(input->cboDate->currentText(), QStringLiteral("12"));
-        QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
-        QCOMPARE(input->cboYear->currentText(), QStringLiteral("1980"));
+        const DetailFields details = YourDetails(*input);
+        QCOMPARE(details.name->text(), QStringLiteral("ANNA"));
+        QCOMPARE(details.day->currentText(), QStringLiteral("12"));
+        QCOMPARE(details.month->currentText(), QStringLiteral("March"));
+        QCOMPARE(details.year->currentText(), QStringLiteral("1980"));
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
         display->SSTab1->setCurrentIndex(2);
@@ -598,10 +604,10 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* input = suite.Open<frmKabbalahTarotMain>();
         suite.platform.openFileAnswers.push_back(path);
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
         QCOMPARE(suite.platform.MessageTexts(), QStringList{"Please Check The File."});
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
-        QVERIFY(input->txtName->text().isEmpty());
+        QVERIFY(Control<QLineEdit>(*input, "txtName")->text().isEmpty());
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
     }
 
@@ -609,14 +615,14 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* input = suite.Open<frmKabbalahTarotMain>();
         suite.platform.openFileAnswers.push_back(std::nullopt);
-        input->cmdOpen->click();
+        Control<QPushButton>(*input, "cmdOpen")->click();
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
-        input->cmdProceed->click();
+        Control<QPushButton>(*input, "cmdProceed")->click();
         suite.Loaded<frmKabbalahTarotDisplay>()->cmdPrint->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         suite.platform.saveFileAnswers.push_back(std::nullopt);
-        report->cmdSave->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
         QVERIFY(suite.platform.messages.isEmpty());
         QCOMPARE(suite.platform.fileRequests.size(), 2);
         QVERIFY(report->isVisible());
@@ -635,7 +641,7 @@ class TarotReadingTest : public QObject {
         display->cmdPrint->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         suite.platform.saveFileAnswers.push_back(path);
-        report->cmdSave->click();
+        Control<QPushButton>(*report, "cmdSave")->click();
         QCOMPARE(suite.platform.messages.size(), 1);
         QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
         QVERIFY2(suite.platform.messages[0].text.startsWith(QStringLiteral("Could not save ")),

@@ -44,6 +44,7 @@ namespace {
 
 using namespace sefirune::app;
 using sefirune::platform::FakePlatform;
+using sefirune::test::Control;
 using sefirune::test::DeleteUnloadedWindows;
 using sefirune::test::EnterNameAndDate;
 using sefirune::test::WhenModalOpens;
@@ -149,7 +150,7 @@ class Grabber {
     // A report window, its preview scrolled a page at a time from the top to the end, so
     // that the whole report is seen: name-page1, name-page2, ...
     void TakeReport(const Session& session, ReportWindow& report, const QString& name) {
-        QScrollBar* bar = report.RTB->verticalScrollBar();
+        QScrollBar* bar = Control<ReportPreview>(report, "RTB")->verticalScrollBar();
         Settle();
         int page = 1;
         for (int value = 0;; value += bar->pageStep(), ++page) {
@@ -217,23 +218,24 @@ void Numerology(Grabber& grabber, const Person& person, bool first) {
     const QString name = "numerology-" + person.key;
     auto* input = session.Open<frmKabbalahNumerologyMain>();
     if (first) grabber.TakeMain(session, "numerology-input-empty");
-    input->txtFirstName->setText(person.first);
-    input->txtMiddleName->setText(person.middle);
-    input->txtLastName->setText(person.last);
-    input->cmbDate->setCurrentIndex(person.day - 1);
-    input->cmbMonth->setCurrentText(person.month);
-    input->cmbYear->setCurrentText(QString::number(person.year));
-    input->cboMHH->setCurrentIndex(person.hour);
+    Control<QLineEdit>(*input, "txtFirstName")->setText(person.first);
+    Control<QLineEdit>(*input, "txtMiddleName")->setText(person.middle);
+    Control<QLineEdit>(*input, "txtLastName")->setText(person.last);
+    Control<QComboBox>(*input, "cmbDate")->setCurrentIndex(person.day - 1);
+    Control<QComboBox>(*input, "cmbMonth")->setCurrentText(person.month);
+    Control<QComboBox>(*input, "cmbYear")->setCurrentText(QString::number(person.year));
+    Control<QComboBox>(*input, "cboMHH")->setCurrentIndex(person.hour);
     grabber.TakeMain(session, name + "-input-filled");
 
     input->GetInterpretation();
     auto* display = Must(session.Loaded<frmKabbalahNumerologyDisplay>(), "numerology result");
-    if (display->TScript->count() != 6) throw Failure("numerology result without its six tabs");
+    auto* tabs = Control<QTabBar>(*display, "TScript");
+    if (tabs->count() != 6) throw Failure("numerology result without its six tabs");
     for (int tab = 0; tab < 6; ++tab) {
-        display->TScript->setCurrentIndex(tab);
+        tabs->setCurrentIndex(tab);
         grabber.TakeMain(session, name + "-result-tab" + kTabs[tab]);
     }
-    display->TScript->setCurrentIndex(0);
+    tabs->setCurrentIndex(0);
     display->Print();
     auto* report = Must(session.Loaded<frmKabbalahNumerologySave>(), "numerology report");
     grabber.TakeReport(session, *report, name + "-report");
@@ -276,7 +278,7 @@ void Astrology(Grabber& grabber, const Person& person, bool first) {
     }
     display->CollapsePanel(Panel::SunSignPanel);
     WaitForPanels(*display);
-    HoverSphere(*display->picTreeOfLife, 5);
+    HoverSphere(display->Diagram(), 5);
     grabber.TakeMain(session, name + "-result-hover-sphere5");
 
     session.ParkTheMouse();

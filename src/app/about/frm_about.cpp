@@ -48,10 +48,10 @@ frmAbout::frmAbout(platform::Platform& platform, QWidget* parent) : QDialog(pare
                        "softwares."),
         this);
 
-    lblHomePage = new LinkLabel(QStringLiteral("lblHomePage"),
-                                QStringLiteral("Click here to visit ") +
-                                    QString::fromStdString(WebPageAddress(WebPage::Home)),
-                                WebPage::Home, platform, this);
+    homePageLink_ = new LinkLabel(QStringLiteral("lblHomePage"),
+                                  QStringLiteral("Click here to visit ") +
+                                      QString::fromStdString(WebPageAddress(WebPage::Home)),
+                                  WebPage::Home, platform, this);
 
     auto* lblOffer = TextLabel(
         "lblOffer",
@@ -59,20 +59,20 @@ frmAbout::frmAbout(platform::Platform& platform, QWidget* parent) : QDialog(pare
                        "money online. Get this software fully branded for your website. "),
         this);
 
-    lblCobrand =
+    brandingOfferLink_ =
         new LinkLabel(QStringLiteral("lblCobrand"), QStringLiteral("Click here for more details."),
                       WebPage::BrandingOffer, platform, this);
-    lblCobrand->setWordWrap(false);
+    brandingOfferLink_->setWordWrap(false);
 
     auto* linRule = new QFrame(this);
     linRule->setObjectName(QStringLiteral("linRule"));
     linRule->setFrameShape(QFrame::HLine);
     linRule->setFrameShadow(QFrame::Sunken);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    NameControl(cmdOK, QStringLiteral("cmdOK"), cmdOK->text());
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(QStringLiteral("&OK"), this);
+    NameControl(okButton_, QStringLiteral("cmdOK"), okButton_->text());
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     // Escape and the close box end the dialog like OK: reject() is QDialog's answer to both.
 
     auto* titleRow = new QHBoxLayout;
@@ -83,12 +83,12 @@ frmAbout::frmAbout(platform::Platform& platform, QWidget* parent) : QDialog(pare
     layout->addLayout(titleRow);
     layout->addWidget(lblDescription);
     layout->addSpacing(8);
-    layout->addWidget(lblHomePage);
+    layout->addWidget(homePageLink_);
     layout->addSpacing(8);
     layout->addWidget(lblOffer);
-    layout->addWidget(lblCobrand, 0, Qt::AlignRight);
+    layout->addWidget(brandingOfferLink_, 0, Qt::AlignRight);
     layout->addWidget(linRule);
-    layout->addWidget(cmdOK, 0, Qt::AlignRight);
+    layout->addWidget(okButton_, 0, Qt::AlignRight);
 
     constexpr int kWidth = 460;
     setFixedSize(kWidth, layout->heightForWidth(kWidth));

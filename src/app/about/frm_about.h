@@ -18,9 +18,11 @@ class frmAbout final : public QDialog {
   public:
     frmAbout(platform::Platform& platform, QWidget* parent);
 
-    LinkLabel* lblHomePage;
-    LinkLabel* lblCobrand;
-    QPushButton* cmdOK;
+  private:
+    // The controls, each with its object name beside it.
+    LinkLabel* homePageLink_;       // lblHomePage
+    LinkLabel* brandingOfferLink_;  // lblCobrand
+    QPushButton* okButton_;         // cmdOK
 };
 
 }  // namespace sefirune::app

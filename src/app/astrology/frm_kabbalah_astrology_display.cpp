@@ -133,36 +133,35 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
     canvas->setFixedSize(Twips(0, 0, canvasWidth, kFrameHeight).size());
     content->addWidget(canvas);
 
-    fraTreeOfLife = new QGroupBox(QLatin1String(TreeOfLifeDiagram::kCaption), canvas);
-    NameControl(fraTreeOfLife, QStringLiteral("fraTreeOfLife"), fraTreeOfLife->title());
-    fraTreeOfLife->setGeometry(Twips(kTreeFrameLeft, 0, kTreeFrameWidth, kFrameHeight));
-    picTreeOfLife = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Astrology, fraTreeOfLife);
-    picTreeOfLife->move(Twips(kDrawingLeft, kDrawingTop, 0, 0).topLeft());
+    treeFrame_ = new QGroupBox(QLatin1String(TreeOfLifeDiagram::kCaption), canvas);
+    NameControl(treeFrame_, QStringLiteral("fraTreeOfLife"), treeFrame_->title());
+    treeFrame_->setGeometry(Twips(kTreeFrameLeft, 0, kTreeFrameWidth, kFrameHeight));
+    treeDiagram_ = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Astrology, treeFrame_);
+    treeDiagram_->move(Twips(kDrawingLeft, kDrawingTop, 0, 0).topLeft());
 
-    fraDetailedReading = new QGroupBox(QStringLiteral("Detailed Reading"), canvas);
-    NameControl(fraDetailedReading, QStringLiteral("fraDetailedReading"),
-                fraDetailedReading->title());
-    fraDetailedReading->setGeometry(Twips(kReadingFrameLeft, 0, kReadingFrameWidth, kFrameHeight));
-    Paint(fraDetailedReading, kReadingBackground, Qt::white);
+    readingFrame_ = new QGroupBox(QStringLiteral("Detailed Reading"), canvas);
+    NameControl(readingFrame_, QStringLiteral("fraDetailedReading"), readingFrame_->title());
+    readingFrame_->setGeometry(Twips(kReadingFrameLeft, 0, kReadingFrameWidth, kFrameHeight));
+    Paint(readingFrame_, kReadingBackground, Qt::white);
 
     // The hover area first, so that the panels lie over it.
-    lblSphereName = new QLabel(fraDetailedReading);
-    lblSphereName->setObjectName(QStringLiteral("lblSphereName"));
-    lblSphereName->setTextFormat(Qt::PlainText);
-    lblSphereName->setFont(Bold(lblSphereName->font()));
-    lblSphereName->setAccessibleName(QStringLiteral("Sphere under the mouse"));
-    lblSphereName->setGeometry(Twips(kSphereNameBox.x(), kSphereNameBox.y(), kSphereNameBox.width(),
-                                     kSphereNameBox.height()));
-    Paint(lblSphereName, kReadingBackground, kSphereNameColor);
-    lblSphereDesc = new QLabel(fraDetailedReading);
-    lblSphereDesc->setObjectName(QStringLiteral("lblSphereDesc"));
-    lblSphereDesc->setTextFormat(Qt::PlainText);
-    lblSphereDesc->setWordWrap(true);
-    lblSphereDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
-    lblSphereDesc->setGeometry(Twips(kSphereDescBox.x(), kSphereDescBox.y(), kSphereDescBox.width(),
-                                     kSphereDescBox.height()));
-    Paint(lblSphereDesc, kReadingBackground, kSphereDescColor);
+    hoveredSphereName_ = new QLabel(readingFrame_);
+    hoveredSphereName_->setObjectName(QStringLiteral("lblSphereName"));
+    hoveredSphereName_->setTextFormat(Qt::PlainText);
+    hoveredSphereName_->setFont(Bold(hoveredSphereName_->font()));
+    hoveredSphereName_->setAccessibleName(QStringLiteral("Sphere under the mouse"));
+    hoveredSphereName_->setGeometry(Twips(kSphereNameBox.x(), kSphereNameBox.y(),
+                                          kSphereNameBox.width(), kSphereNameBox.height()));
+    Paint(hoveredSphereName_, kReadingBackground, kSphereNameColor);
+    hoveredSphereDescription_ = new QLabel(readingFrame_);
+    hoveredSphereDescription_->setObjectName(QStringLiteral("lblSphereDesc"));
+    hoveredSphereDescription_->setTextFormat(Qt::PlainText);
+    hoveredSphereDescription_->setWordWrap(true);
+    hoveredSphereDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hoveredSphereDescription_->setAccessibleName(QStringLiteral("Sphere description"));
+    hoveredSphereDescription_->setGeometry(Twips(kSphereDescBox.x(), kSphereDescBox.y(),
+                                                 kSphereDescBox.width(), kSphereDescBox.height()));
+    Paint(hoveredSphereDescription_, kReadingBackground, kSphereDescColor);
 
     BuildPanel(SpherePanel, ToQString(astrology::kSpheresHeading), "picDown", "picup",
                BuildSpherePanelBody());
@@ -172,21 +171,21 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
                BuildSunSignPanelBody());
     PlacePanels();
 
-    cmdBack = Button("cmdBack", QStringLiteral("&Back"), banded, [this] { Back(); });
-    cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), banded, [this] { Print(); });
-    cmdMdiExit = Button("cmdMdiExit", QStringLiteral("&Exit"), banded, [this] { Unload(); });
-    for (QPushButton* button : {cmdBack, cmdPrint, cmdMdiExit}) AddBottomButton(button);
+    backButton_ = Button("cmdBack", QStringLiteral("&Back"), banded, [this] { Back(); });
+    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), banded, [this] { Print(); });
+    exitButton_ = Button("cmdMdiExit", QStringLiteral("&Exit"), banded, [this] { Unload(); });
+    for (QPushButton* button : {backButton_, printButton_, exitButton_}) AddBottomButton(button);
 
     const ReportingFileMenu file =
         SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyU);
-    mnuFilePrint = file.print;
-    mnuFileBack = file.back;
-    mnuFileExit = file.exit;
+    printAction_ = file.print;
+    backAction_ = file.back;
+    exitAction_ = file.exit;
 
-    connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
-        ShowHoveredSphere(lblSphereName, lblSphereDesc, diagramIndex);
+    connect(treeDiagram_, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
+        ShowHoveredSphere(hoveredSphereName_, hoveredSphereDescription_, diagramIndex);
     });
-    banded->setFocusProxy(cmdBack);
+    banded->setFocusProxy(backButton_);
 }
 
 QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& header,
@@ -196,7 +195,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& hea
     state.top = kPanelTops[static_cast<std::size_t>(Index(panel))];
     state.height = kCollapsedHeight;
 
-    auto* frame = new QWidget(fraDetailedReading);
+    auto* frame = new QWidget(readingFrame_);
     frame->setObjectName(QStringLiteral("fraPanel%1").arg(Index(panel) + 1));
     frame->setAccessibleName(header);
     Paint(frame, kPanelBackground, Qt::white);
@@ -312,25 +311,25 @@ QWidget* frmKabbalahAstrologyDisplay::BuildSpherePanelBody() {
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(8, 4, 8, 6);
     layout->setSpacing(5);
-    sphereOne = BuildSphereSection("One", body, layout);
+    firstSphere_ = BuildSphereSection("One", body, layout);
     layout->addWidget(WhiteLine(body));
-    sphereTwo = BuildSphereSection("Two", body, layout);
+    secondSphere_ = BuildSphereSection("Two", body, layout);
     return body;
 }
 
 QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("fraPanel2Body"));
-    lblPathName = NameHeading(QStringLiteral("lblPathName"), body);
-    lblPathDecs = ValueLabel(QStringLiteral("lblPathDecs"), body);
-    lblPathDecs->setAccessibleName(QStringLiteral("Path Description"));
+    path_.lblPathName = NameHeading(QStringLiteral("lblPathName"), body);
+    pathDescription_ = ValueLabel(QStringLiteral("lblPathDecs"), body);
+    pathDescription_->setAccessibleName(QStringLiteral("Path Description"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    AddPathAttributes(*this, kPathRows, [&](const QString& objectName, const QString& caption) {
+    AddPathAttributes(path_, kPathRows, [&](const QString& objectName, const QString& caption) {
         QLabel* value = ValueLabel(objectName, body);
         QLabel* captionLabel =
             PanelCaption(value->objectName() + QStringLiteral("Caption"), caption, body);
@@ -344,8 +343,8 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(10);
-    layout->addWidget(lblPathName);
-    layout->addWidget(lblPathDecs);
+    layout->addWidget(path_.lblPathName);
+    layout->addWidget(pathDescription_);
     layout->addWidget(WhiteLine(body));
     layout->addLayout(grid);
     layout->addStretch(1);
@@ -355,26 +354,26 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
 QWidget* frmKabbalahAstrologyDisplay::BuildSunSignPanelBody() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("fraPanel3Body"));
-    lblSunSignName = NameHeading(QStringLiteral("lblSunSignName"), body);
-    lblSunSignDesc = ValueLabel(QStringLiteral("lblSunSignDesc"), body);
-    lblSunSignDesc->setAccessibleName(ToQString(astrology::kSunSignHeading));
-    lblSunSignDesc->setContentsMargins(6, 4, 6, 4);
-    Paint(lblSunSignDesc, Qt::white, QColor(0, 0, 0));
+    sunSignName_ = NameHeading(QStringLiteral("lblSunSignName"), body);
+    sunSignDescription_ = ValueLabel(QStringLiteral("lblSunSignDesc"), body);
+    sunSignDescription_->setAccessibleName(ToQString(astrology::kSunSignHeading));
+    sunSignDescription_->setContentsMargins(6, 4, 6, 4);
+    Paint(sunSignDescription_, Qt::white, QColor(0, 0, 0));
     QLabel* liesCaption = PanelCaption(QStringLiteral("lblLiesPathNameCaption"),
                                        QStringLiteral("Path Associated With Your Sun Sign"), body);
-    lblLiesPathName = ValueLabel(QStringLiteral("lblLiesPathName"), body);
-    LabelField(liesCaption, lblLiesPathName);
+    sunSignPath_ = ValueLabel(QStringLiteral("lblLiesPathName"), body);
+    LabelField(liesCaption, sunSignPath_);
 
     auto* lies = new QHBoxLayout;
     lies->setSpacing(10);
     lies->addWidget(liesCaption);
-    lies->addWidget(lblLiesPathName, 1);
+    lies->addWidget(sunSignPath_, 1);
 
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(8);
-    layout->addWidget(lblSunSignName);
-    layout->addWidget(lblSunSignDesc);
+    layout->addWidget(sunSignName_);
+    layout->addWidget(sunSignDescription_);
     layout->addLayout(lies);
     layout->addStretch(1);
     return body;
@@ -384,15 +383,15 @@ void frmKabbalahAstrologyDisplay::ShowAstrologyReading(
     const astrology::AstrologyReadingValue& value) {
     reading_ = value;
     const astrology::AstrologyReading& reading = value.reading;
-    picTreeOfLife->MarkReading(value.Sign());
+    treeDiagram_->MarkReading(value.Sign());
 
-    ShowSphere(sphereOne, *reading.firstSphere);
-    ShowSphere(sphereTwo, *reading.secondSphere);
+    ShowSphere(firstSphere_, *reading.firstSphere);
+    ShowSphere(secondSphere_, *reading.secondSphere);
 
     const tree::TreePath& path = *reading.path;
-    ShowPath(*this, path);
-    AttributeGrid::SetValue(lblPathDecs, path.PathDesc);
-    ShowSunSign(lblSunSignName, lblSunSignDesc, lblLiesPathName, *reading.sign, path);
+    ShowPath(path_, path);
+    AttributeGrid::SetValue(pathDescription_, path.PathDesc);
+    ShowSunSign(sunSignName_, sunSignDescription_, sunSignPath_, *reading.sign, path);
 }
 
 void frmKabbalahAstrologyDisplay::ExpandPanel(Panel panel) {

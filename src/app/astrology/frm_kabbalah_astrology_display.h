@@ -26,8 +26,7 @@ namespace sefirune::app {
 
 class TreeOfLifeDiagram;
 
-// The path's fields (lblPathName, lblHebrewLetter, ...) are the window's own members.
-class frmKabbalahAstrologyDisplay final : public ResultWindow, public PathView {
+class frmKabbalahAstrologyDisplay final : public ResultWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahAstrologyDisplay";
@@ -71,30 +70,8 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow, public PathView {
     // The input of the reading shown; before the first, the input of no reading.
     const ReadingInput& Input() const;
 
-    QGroupBox* fraTreeOfLife;
-    QGroupBox* fraDetailedReading;
-    TreeOfLifeDiagram* picTreeOfLife;
-
-    // The two sections of the sphere panel: lblOneSphereHead, txtOneSphereDesc, ...
-    // lblOneMetal, and the same with "Two".
-    SphereView sphereOne;
-    SphereView sphereTwo;
-
-    QLabel* lblPathDecs;
-
-    QLabel* lblSunSignName;
-    QLabel* lblSunSignDesc;
-    QLabel* lblLiesPathName;
-
-    QLabel* lblSphereName;
-    QLabel* lblSphereDesc;
-
-    QPushButton* cmdBack;
-    QPushButton* cmdPrint;
-    QPushButton* cmdMdiExit;
-    QAction* mnuFilePrint;
-    QAction* mnuFileBack;
-    QAction* mnuFileExit;
+    // The Tree of Life with the reading marked on it.
+    TreeOfLifeDiagram& Diagram() const { return *treeDiagram_; }
 
   private:
     struct PanelState {
@@ -128,6 +105,35 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow, public PathView {
     QRect Twips(int left, int top, int width, int height) const {
         return TwipsToPixels(QRect(left, top, width, height), *this);
     }
+
+    // The controls, each with its object name beside it.
+    QGroupBox* treeFrame_;            // fraTreeOfLife
+    QGroupBox* readingFrame_;         // fraDetailedReading
+    TreeOfLifeDiagram* treeDiagram_;  // picTreeOfLife
+
+    // The two sections of the sphere panel: lblOneSphereHead, txtOneSphereDesc, ...
+    // lblOneMetal, and the same with "Two".
+    SphereView firstSphere_;
+    SphereView secondSphere_;
+
+    // The path panel: lblPathName, lblHebrewLetter, ... lblElement, and its description.
+    PathView path_;
+    QLabel* pathDescription_;  // lblPathDecs
+
+    QLabel* sunSignName_;         // lblSunSignName
+    QLabel* sunSignDescription_;  // lblSunSignDesc
+    QLabel* sunSignPath_;         // lblLiesPathName
+
+    // The hover area: the sphere the mouse or the keyboard was last on.
+    QLabel* hoveredSphereName_;         // lblSphereName
+    QLabel* hoveredSphereDescription_;  // lblSphereDesc
+
+    QPushButton* backButton_;   // cmdBack
+    QPushButton* printButton_;  // cmdPrint
+    QPushButton* exitButton_;   // cmdMdiExit
+    QAction* printAction_;      // mnuFilePrint
+    QAction* backAction_;       // mnuFileBack
+    QAction* exitAction_;       // mnuFileExit
 
     std::array<PanelState, kPanelCount> panels_;
     std::optional<astrology::AstrologyReadingValue> reading_;

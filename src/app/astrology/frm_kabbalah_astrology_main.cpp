@@ -9,7 +9,6 @@
 
 #include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_display.h"
-#include "app/common/date_lists.h"
 #include "astrology/astrology_flow.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"
@@ -33,12 +32,12 @@ frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
 
     QGroupBox* details = YourDetails(ToQString(kAstrologyNameRefusal), form);
 
-    cmdProceed =
+    readingButton_ =
         Button("cmdProceed", QLatin1String(kProceedCaption), form, [this] { GetReading(); });
-    cmdOpen = Button(
+    openButton_ = Button(
         "cmdOpen", QStringLiteral("Click Here To Open Previously Saved Duzuvuvu Ruzezovod Reading"),
         form, [this] { OpenSaved(); });
-    cmdExit = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+    exitButton_ = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
 
     content->addWidget(
         TextLine("lblHeading",
@@ -52,8 +51,8 @@ frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
                        "Kabbalah Tree of Life."),
         form));
     content->addWidget(details);
-    content->addLayout(ButtonRow({cmdProceed, cmdExit}));
-    content->addLayout(ButtonRow({cmdOpen}));
+    content->addLayout(ButtonRow({readingButton_, exitButton_}));
+    content->addLayout(ButtonRow({openButton_}));
 
     const QList<QAction*> file =
         SetMenus({{"mnuGetReading", QLatin1String(kProceedCaption), [this] { GetReading(); }},
@@ -61,17 +60,17 @@ frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
                    [this] { OpenSaved(); }},
                   {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
                  UpdateItemCaption::AccessKeyU);
-    mnuGetReading = file[0];
-    mnuOpen = file[1];
-    mnuFileExit = file[2];
+    readingAction_ = file[0];
+    openAction_ = file[1];
+    exitAction_ = file[2];
 
-    form->setFocusProxy(txtName);
+    FocusNameOnShow();
 }
 
 void frmKabbalahAstrologyMain::Load() {
     if (!RunUpdateReminder()) return;
     PlaceOnLoad();
-    FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
+    FillDetailLists();
 }
 
 void frmKabbalahAstrologyMain::GetReading() {

@@ -28,12 +28,14 @@ class frmKabbalahAstrologyMain final : public OneNameInputWindow {
     // reading action runs as if pressed.
     void OpenSaved();
 
-    QPushButton* cmdProceed;
-    QPushButton* cmdOpen;
-    QPushButton* cmdExit;
-    QAction* mnuGetReading;
-    QAction* mnuOpen;
-    QAction* mnuFileExit;
+  private:
+    // The controls, each with its object name beside it.
+    QPushButton* readingButton_;  // cmdProceed
+    QPushButton* openButton_;     // cmdOpen
+    QPushButton* exitButton_;     // cmdExit
+    QAction* readingAction_;      // mnuGetReading
+    QAction* openAction_;         // mnuOpen
+    QAction* exitAction_;         // mnuFileExit
 };
 
 }  // namespace sefirune::app

@@ -89,40 +89,48 @@ QGroupBox* OneNameInputWindow::YourDetails(const QString& refusal, QWidget* pare
     NameControl(group, QStringLiteral("fraYourDetails"), group->title());
 
     QLabel* lblName = Caption("lblName", QStringLiteral("Name"), group);
-    txtName = NameBox("txtName", lblName, refusal, FocusField::Name, group);
+    nameBox_ = NameBox("txtName", lblName, refusal, FocusField::Name, group);
 
     QLabel* lblDateOfBirth = Caption("lblDateOfBirth", QStringLiteral("Date Of Birth"), group);
     QFont bold = lblDateOfBirth->font();
     bold.setBold(true);
     lblDateOfBirth->setFont(bold);
 
-    cboDate = List("cboDate", group);
-    cboMonth = List("cboMonth", group);
-    cboYear = List("cboYear", group);
+    dayList_ = List("cboDate", group);
+    monthList_ = List("cboMonth", group);
+    yearList_ = List("cboYear", group);
     QLabel* lblDate = Caption("lblDate", QStringLiteral("Date"), group);
     QLabel* lblMonth = Caption("lblMonth", QStringLiteral("Month"), group);
     QLabel* lblYear = Caption("lblYear", QStringLiteral("Year"), group);
-    LabelField(lblDate, cboDate);
-    LabelField(lblMonth, cboMonth);
-    LabelField(lblYear, cboYear);
+    LabelField(lblDate, dayList_);
+    LabelField(lblMonth, monthList_);
+    LabelField(lblYear, yearList_);
 
     auto* grid = new QGridLayout(group);
     grid->addWidget(lblName, 0, 0);
-    grid->addWidget(txtName, 0, 1, 1, 6);
+    grid->addWidget(nameBox_, 0, 1, 1, 6);
     grid->addWidget(lblDateOfBirth, 1, 0, 1, 7);
     grid->addWidget(lblDate, 2, 0);
-    grid->addWidget(cboDate, 2, 1);
+    grid->addWidget(dayList_, 2, 1);
     grid->addWidget(lblMonth, 2, 2, Qt::AlignRight);
-    grid->addWidget(cboMonth, 2, 3);
+    grid->addWidget(monthList_, 2, 3);
     grid->addWidget(lblYear, 2, 4, Qt::AlignRight);
-    grid->addWidget(cboYear, 2, 5);
+    grid->addWidget(yearList_, 2, 5);
     grid->setColumnStretch(6, 1);
     grid->setVerticalSpacing(10);
     return group;
 }
 
+void OneNameInputWindow::FillDetailLists() {
+    FillDateLists(dayList_, monthList_, yearList_, kLastReadingYear);
+}
+
+void OneNameInputWindow::FocusNameOnShow() {
+    Form()->setFocusProxy(nameBox_);
+}
+
 OneNameInputWindow::Details OneNameInputWindow::EnteredDetails() const {
-    return {txtName->text().toStdString(), SelectedDate(cboDate, cboMonth, cboYear)};
+    return {nameBox_->text().toStdString(), SelectedDate(dayList_, monthList_, yearList_)};
 }
 
 void OneNameInputWindow::OpenSavedReading(const QString& filter, std::string_view suffix,
@@ -139,15 +147,15 @@ void OneNameInputWindow::OpenSavedReading(const QString& filter, std::string_vie
     // An unreadable file reads as no lines: the name empties and the lists stay.
     const SavedReadingLines lines = ReadSavedReadingFile(*path).value_or(SavedReadingLines{});
     ReadingFields current;
-    current.name = txtName->text().toStdString();
-    current.date = SelectedDate(cboDate, cboMonth, cboYear);
-    current.yearIndex = cboYear->currentIndex();
+    current.name = nameBox_->text().toStdString();
+    current.date = SelectedDate(dayList_, monthList_, yearList_);
+    current.yearIndex = yearList_->currentIndex();
     const ReadingFields restored =
         RestoreReadingFields(lines, current, kFirstYear, kLastReadingYear);
-    txtName->setText(QString::fromStdString(restored.name));
-    cboDate->setCurrentIndex(restored.date.dayIndex);
-    cboMonth->setCurrentIndex(restored.date.monthIndex);
-    cboYear->setCurrentIndex(restored.yearIndex);
+    nameBox_->setText(QString::fromStdString(restored.name));
+    dayList_->setCurrentIndex(restored.date.dayIndex);
+    monthList_->setCurrentIndex(restored.date.monthIndex);
+    yearList_->setCurrentIndex(restored.yearIndex);
     proceed();
 }
 

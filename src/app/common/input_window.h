@@ -59,15 +59,14 @@ class OneNameInputWindow : public InputWindow {
   public:
     using InputWindow::InputWindow;
 
-    QLineEdit* txtName = nullptr;
-    QComboBox* cboDate = nullptr;
-    QComboBox* cboMonth = nullptr;
-    QComboBox* cboYear = nullptr;
-
   protected:
     // Builds the "Your Details" group: the name box, and the date lists under "Date Of Birth"
-    // (filled by FillDateLists), into the members above.
+    // (filled by FillDetailLists).
     QGroupBox* YourDetails(const QString& refusal, QWidget* parent);
+    // Fills the date lists with the readings' years and selects their first entries.
+    void FillDetailLists();
+    // Makes the name box the form's focus field, the control the window opens on.
+    void FocusNameOnShow();
     // What the details hold now, read once for the reading's flow: the name box's text as it
     // stands and the lists' positions.
     struct Details {
@@ -84,6 +83,13 @@ class OneNameInputWindow : public InputWindow {
     // Cancel does nothing.
     void OpenSavedReading(const QString& filter, std::string_view suffix,
                           const std::function<void()>& proceed);
+
+  private:
+    // The controls of "Your Details", each with its object name beside it.
+    QLineEdit* nameBox_ = nullptr;    // txtName
+    QComboBox* dayList_ = nullptr;    // cboDate
+    QComboBox* monthList_ = nullptr;  // cboMonth
+    QComboBox* yearList_ = nullptr;   // cboYear
 };
 
 }  // namespace sefirune::app

@@ -32,49 +32,49 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup
     form->setObjectName(objectName() + QStringLiteral("Body"));
     platform::Platform& platform = Platform();
 
-    Label14 = new LinkLabel(QStringLiteral("Label14"),
-                            QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
-                            WebPage::Home, platform, form);
-    QFont heading = Label14->font();
+    forumLink_ = new LinkLabel(QStringLiteral("Label14"),
+                               QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
+                               WebPage::Home, platform, form);
+    QFont heading = forumLink_->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.1);
-    Label14->setFont(heading);
-    Label14->setAlignment(Qt::AlignCenter);
+    forumLink_->setFont(heading);
+    forumLink_->setAlignment(Qt::AlignCenter);
 
-    RTB = new ReportPreview(platform, form);
-    RTB->setAccessibleName(setup.caption);
-    RTB->setMinimumSize(720, 430);
+    preview_ = new ReportPreview(platform, form);
+    preview_->setAccessibleName(setup.caption);
+    preview_->setMinimumSize(720, 430);
 
-    Label1 = new LinkLabel(QStringLiteral("Label1"),
-                           QStringLiteral("Click here to visit ") +
-                               QString::fromStdString(WebPageAddress(WebPage::Home)),
-                           WebPage::Home, platform, form);
-    cmdSave = Button("cmdSave", QStringLiteral("&Save"), form, [this] { Save(); });
-    cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
+    homePageLink_ = new LinkLabel(QStringLiteral("Label1"),
+                                  QStringLiteral("Click here to visit ") +
+                                      QString::fromStdString(WebPageAddress(WebPage::Home)),
+                                  WebPage::Home, platform, form);
+    saveButton_ = Button("cmdSave", QStringLiteral("&Save"), form, [this] { Save(); });
+    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
 
-    homeBusinessLabel = HomeBusinessBand(platform, form);
-    homeBusinessLabel->setObjectName(QLatin1String(setup.homeBusinessName));
+    homeBusinessLink_ = HomeBusinessBand(platform, form);
+    homeBusinessLink_->setObjectName(QLatin1String(setup.homeBusinessName));
 
     auto* actions = new QHBoxLayout;
-    actions->addWidget(Label1, 1);
-    actions->addWidget(cmdSave);
-    actions->addWidget(cmdPrint);
+    actions->addWidget(homePageLink_, 1);
+    actions->addWidget(saveButton_);
+    actions->addWidget(printButton_);
 
     auto* content = new QVBoxLayout;
     content->setContentsMargins(16, 10, 16, 10);
     content->setSpacing(8);
-    content->addWidget(Label14);
-    content->addWidget(RTB, 1);
+    content->addWidget(forumLink_);
+    content->addWidget(preview_, 1);
     content->addLayout(actions);
 
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(content);
-    layout->addWidget(homeBusinessLabel);
+    layout->addWidget(homeBusinessLink_);
     form->setFixedWidth(kFormWidth);
     SetForm(form);
-    form->setFocusProxy(RTB);
+    form->setFocusProxy(preview_);
     // The window has no Back button: Escape leaves it as its close box does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close,
                                  Qt::WidgetWithChildrenShortcut);
@@ -83,21 +83,21 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup
 
 void ReportWindow::Load() {
     PlaceOnLoad();
-    RTB->SetLinksEnabled(true);
+    preview_->SetLinksEnabled(true);
     runs_ = BuildReport();
-    for (const report::Run& run : runs_) RTB->AppendRun(run);
-    RTB->moveCursor(QTextCursor::Start);
+    for (const report::Run& run : runs_) preview_->AppendRun(run);
+    preview_->moveCursor(QTextCursor::Start);
 }
 
 void ReportWindow::Print() {
     const QPointer<ReportWindow> self(this);
-    const bool hasSelection = RTB->textCursor().hasSelection();
+    const bool hasSelection = preview_->textCursor().hasSelection();
     QPrinter printer(QPrinter::HighResolution);
     const bool chosen = Platform().ChoosePrinter(this, printer, hasSelection);
     if (!self || !chosen) return;
     // The preview prints only its selection when the printer's range says so.
     if (!hasSelection) printer.setPrintRange(QPrinter::AllPages);
-    RTB->print(&printer);
+    preview_->print(&printer);
 }
 
 void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
@@ -123,7 +123,7 @@ void ReportWindow::SaveReadingInput(const QString& title, std::string_view suffi
 void ReportWindow::closeEvent(QCloseEvent* event) {
     ReadingWindow::closeEvent(event);
     if (!event->isAccepted()) return;
-    RTB->SetLinksEnabled(false);
+    preview_->SetLinksEnabled(false);
     // The result window comes back unless it has been unloaded already (all the suite's
     // windows are unloaded in the order they were loaded as it ends).
     if (result_ && Host().IsLoaded(result_)) {

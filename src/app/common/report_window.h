@@ -43,13 +43,6 @@ class ReportWindow : public ReadingWindow {
 
     const report::Report& Runs() const { return runs_; }
 
-    ReportPreview* RTB;
-    QPushButton* cmdSave;
-    QPushButton* cmdPrint;
-    LinkLabel* Label1;
-    LinkLabel* Label14;
-    LinkLabel* homeBusinessLabel;
-
   protected:
     // The report, built once when the window loads.
     virtual report::Report BuildReport() = 0;
@@ -66,6 +59,14 @@ class ReportWindow : public ReadingWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls, each with its object name beside it.
+    ReportPreview* preview_;       // RTB
+    QPushButton* saveButton_;      // cmdSave
+    QPushButton* printButton_;     // cmdPrint
+    LinkLabel* homePageLink_;      // Label1
+    LinkLabel* forumLink_;         // Label14
+    LinkLabel* homeBusinessLink_;  // the name the reading gives it (Label7, Label8)
+
     report::Report runs_;
     // Held as a guarded pointer: the result window may go first (when another reading opens,
     // every reading window is unloaded), and then nothing comes back.

@@ -15,6 +15,14 @@
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
+namespace {
+
+// The description boxes' names, in page order.
+constexpr const char* kDescriptionNames[numerology::kPageCount] = {
+    "txtDescriptionLuckyNo",      "txtDescriptionLuckyColor",  "txtDescriptionMoneyNo",
+    "txtDescriptionFHIndication", "txtDescriptionFHInfluence", "txtDescriptionSHIndication"};
+
+}  // namespace
 
 frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     : ResultWindow(host, QLatin1String(kFormName)) {
@@ -22,78 +30,65 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
     QVBoxLayout* content = SetBandedForm(700, "Label2");
     QWidget* form = Form();
 
-    lblHeading = new QLabel(QStringLiteral("Zorvane Vidozedu Voravidozu Interpretation"), form);
-    NameControl(lblHeading, QStringLiteral("lblHeading"), lblHeading->text());
-    QFont headingFont = lblHeading->font();
+    heading_ = new QLabel(QStringLiteral("Zorvane Vidozedu Voravidozu Interpretation"), form);
+    NameControl(heading_, QStringLiteral("lblHeading"), heading_->text());
+    QFont headingFont = heading_->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.15);
-    lblHeading->setFont(headingFont);
-    lblHeading->setAlignment(Qt::AlignCenter);
+    heading_->setFont(headingFont);
+    heading_->setAlignment(Qt::AlignCenter);
 
-    TScript = new QTabBar(form);
-    TScript->setObjectName(QStringLiteral("TScript"));
-    TScript->setAccessibleName(lblHeading->text());
-    TScript->setExpanding(false);
-    TScript->setUsesScrollButtons(false);
+    tabs_ = new QTabBar(form);
+    tabs_->setObjectName(QStringLiteral("TScript"));
+    tabs_->setAccessibleName(heading_->text());
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(false);
     for (const std::string_view caption : numerology::kTabCaptions) {
-        TScript->addTab(ToQString(caption));
+        tabs_->addTab(ToQString(caption));
     }
 
-    lblCaption = new QLabel(form);
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont captionFont = lblCaption->font();
+    valueLine_ = new QLabel(form);
+    valueLine_->setObjectName(QStringLiteral("lblCaption"));
+    valueLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont captionFont = valueLine_->font();
     captionFont.setBold(true);
-    lblCaption->setFont(captionFont);
+    valueLine_->setFont(captionFont);
 
-    txtDescriptionLuckyNo = new DescriptionBox(QStringLiteral("txtDescriptionLuckyNo"), 11, form);
-    txtDescriptionLuckyColor =
-        new DescriptionBox(QStringLiteral("txtDescriptionLuckyColor"), 11, form);
-    txtDescriptionMoneyNo = new DescriptionBox(QStringLiteral("txtDescriptionMoneyNo"), 11, form);
-    txtDescriptionFHIndication =
-        new DescriptionBox(QStringLiteral("txtDescriptionFHIndication"), 11, form);
-    txtDescriptionFHInfluence =
-        new DescriptionBox(QStringLiteral("txtDescriptionFHInfluence"), 11, form);
-    txtDescriptionSHIndication =
-        new DescriptionBox(QStringLiteral("txtDescriptionSHIndication"), 11, form);
+    for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
+        descriptions_[page] = new DescriptionBox(QLatin1String(kDescriptionNames[page]), 11, form);
+    }
     // The six boxes lie at one place; the chosen tab's box is the one shown.
     auto* boxes = new QGridLayout;
     for (std::size_t page = 0; page < numerology::kPageCount; ++page) {
-        DescriptionBox* box = DescriptionBoxes()[page];
+        DescriptionBox* box = descriptions_[page];
         // Named apart from the tab that shows it, which a screen reader names by its caption.
         box->setAccessibleName(ToQString(numerology::kTabCaptions[page]) +
                                QStringLiteral(" interpretation"));
         boxes->addWidget(box, 0, 0);
     }
 
-    cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
-    cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
-    AddBottomButton(cmdBack);
-    AddBottomButton(cmdPrint);
+    backButton_ = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
+    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
+    AddBottomButton(backButton_);
+    AddBottomButton(printButton_);
 
-    content->addWidget(lblHeading);
-    content->addWidget(TScript);
-    content->addWidget(lblCaption);
+    content->addWidget(heading_);
+    content->addWidget(tabs_);
+    content->addWidget(valueLine_);
     content->addLayout(boxes);
 
     const ReportingFileMenu file =
         SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyC);
-    mnuFilePrint = file.print;
-    mnuFileBack = file.back;
-    mnuFileExit = file.exit;
+    printAction_ = file.print;
+    backAction_ = file.back;
+    exitAction_ = file.exit;
 
     // Wide enough for the whole tab strip in the font in use.
-    form->setFixedWidth(std::max(form->width(), TScript->sizeHint().width() + 40));
+    form->setFixedWidth(std::max(form->width(), tabs_->sizeHint().width() + 40));
 
-    connect(TScript, &QTabBar::currentChanged, this, &frmKabbalahNumerologyDisplay::SelectTab);
+    connect(tabs_, &QTabBar::currentChanged, this, &frmKabbalahNumerologyDisplay::SelectTab);
     SelectTab(0);
-    form->setFocusProxy(TScript);
-}
-
-std::array<DescriptionBox*, numerology::kPageCount> frmKabbalahNumerologyDisplay::DescriptionBoxes()
-    const {
-    return {txtDescriptionLuckyNo,      txtDescriptionLuckyColor,  txtDescriptionMoneyNo,
-            txtDescriptionFHIndication, txtDescriptionFHInfluence, txtDescriptionSHIndication};
+    form->setFocusProxy(tabs_);
 }
 
 void frmKabbalahNumerologyDisplay::ShowNumerologyReading(
@@ -103,25 +98,24 @@ void frmKabbalahNumerologyDisplay::ShowNumerologyReading(
         // The boxes break lines on LF alone; the report keeps the reading's CR LF.
         QString text = ToQString(shown_.descriptions[page]);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        DescriptionBoxes()[page]->SetText(text);
+        descriptions_[page]->SetText(text);
     }
-    if (TScript->currentIndex() == 0) {
+    if (tabs_->currentIndex() == 0) {
         SelectTab(0);
     } else {
-        TScript->setCurrentIndex(0);
+        tabs_->setCurrentIndex(0);
     }
 }
 
 void frmKabbalahNumerologyDisplay::SelectTab(int index) {
     if (index < 0 || index >= static_cast<int>(numerology::kPageCount)) return;
-    const auto boxes = DescriptionBoxes();
-    for (std::size_t page = 0; page < boxes.size(); ++page) {
-        boxes[page]->setVisible(static_cast<int>(page) == index);
+    for (std::size_t page = 0; page < descriptions_.size(); ++page) {
+        descriptions_[page]->setVisible(static_cast<int>(page) == index);
     }
     const QString line =
         ToQString(numerology::ValueLine(shown_.result, static_cast<numerology::Page>(index)));
-    lblCaption->setText(line);
-    lblCaption->setAccessibleName(line);
+    valueLine_->setText(line);
+    valueLine_->setAccessibleName(line);
 }
 
 void frmKabbalahNumerologyDisplay::Back() {

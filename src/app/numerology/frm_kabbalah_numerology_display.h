@@ -40,23 +40,20 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
     const numerology::NumerologyResult& Result() const { return shown_.result; }
     const numerology::NumerologyReadingValue& ShownReading() const { return shown_; }
 
-    QLabel* lblHeading;
-    QTabBar* TScript;
-    QLabel* lblCaption;
-    DescriptionBox* txtDescriptionLuckyNo;
-    DescriptionBox* txtDescriptionLuckyColor;
-    DescriptionBox* txtDescriptionMoneyNo;
-    DescriptionBox* txtDescriptionFHIndication;
-    DescriptionBox* txtDescriptionFHInfluence;
-    DescriptionBox* txtDescriptionSHIndication;
-    QPushButton* cmdBack;
-    QPushButton* cmdPrint;
-    QAction* mnuFilePrint;
-    QAction* mnuFileBack;
-    QAction* mnuFileExit;
-
   private:
-    std::array<DescriptionBox*, numerology::kPageCount> DescriptionBoxes() const;
+    // The controls, each with its object name beside it.
+    QLabel* heading_;    // lblHeading
+    QTabBar* tabs_;      // TScript
+    QLabel* valueLine_;  // lblCaption
+    // The description of each page, in page order: txtDescriptionLuckyNo,
+    // txtDescriptionLuckyColor, txtDescriptionMoneyNo, txtDescriptionFHIndication,
+    // txtDescriptionFHInfluence, txtDescriptionSHIndication.
+    std::array<DescriptionBox*, numerology::kPageCount> descriptions_;
+    QPushButton* backButton_;   // cmdBack
+    QPushButton* printButton_;  // cmdPrint
+    QAction* printAction_;      // mnuFilePrint
+    QAction* backAction_;       // mnuFileBack
+    QAction* exitAction_;       // mnuFileExit
 
     numerology::NumerologyReadingValue shown_;
 };

@@ -39,87 +39,88 @@ frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
     QLabel* lblFirstName = Caption("lblFirstName", QStringLiteral("First Name"), fraName);
     QLabel* lblMiddleName = Caption("lblMiddleName", QStringLiteral("Middle Name"), fraName);
     QLabel* lblLastName = Caption("lblLastName", QStringLiteral(" Last Name"), fraName);
-    txtFirstName = NameBox("txtFirstName", lblFirstName, refusal, FocusField::FirstName, fraName);
-    txtMiddleName =
+    firstNameBox_ = NameBox("txtFirstName", lblFirstName, refusal, FocusField::FirstName, fraName);
+    middleNameBox_ =
         NameBox("txtMiddleName", lblMiddleName, refusal, FocusField::Unchanged, fraName);
-    txtLastName = NameBox("txtLastName", lblLastName, refusal, FocusField::LastName, fraName);
+    lastNameBox_ = NameBox("txtLastName", lblLastName, refusal, FocusField::LastName, fraName);
     auto* names = new QGridLayout(fraName);
     names->setVerticalSpacing(10);
     names->addWidget(lblFirstName, 0, 0);
-    names->addWidget(txtFirstName, 0, 1);
+    names->addWidget(firstNameBox_, 0, 1);
     names->addWidget(lblMiddleName, 1, 0);
-    names->addWidget(txtMiddleName, 1, 1);
+    names->addWidget(middleNameBox_, 1, 1);
     names->addWidget(lblLastName, 2, 0);
-    names->addWidget(txtLastName, 2, 1);
+    names->addWidget(lastNameBox_, 2, 1);
 
     QGroupBox* fraBirthDay = Frame("fraBirthDay", QStringLiteral("Your Birth Details"), form);
     QLabel* lblDateOfBirth =
         Caption("lblDateOfBirth", QStringLiteral("Your Date of Birth"), fraBirthDay);
     QLabel* lblTimeOfBirth =
         Caption("lblTimeOfBirth", QStringLiteral("Your Time of Birth"), fraBirthDay);
-    cmbDate = List("cmbDate", fraBirthDay);
-    cmbMonth = List("cmbMonth", fraBirthDay);
-    cmbYear = List("cmbYear", fraBirthDay);
-    cboMHH = List("cboMHH", fraBirthDay);
-    cboMMM = List("cboMMM", fraBirthDay);
-    cboMSS = List("cboMSS", fraBirthDay);
+    dayList_ = List("cmbDate", fraBirthDay);
+    monthList_ = List("cmbMonth", fraBirthDay);
+    yearList_ = List("cmbYear", fraBirthDay);
+    hourList_ = List("cboMHH", fraBirthDay);
+    minuteList_ = List("cboMMM", fraBirthDay);
+    secondList_ = List("cboMSS", fraBirthDay);
     // The lists share their row's caption; each is told apart by what it holds.
     const std::pair<QComboBox*, const char*> listNames[] = {
-        {cmbDate, "Date"}, {cmbMonth, "Month"}, {cmbYear, "Year"},
-        {cboMHH, "Hours"}, {cboMMM, "Minutes"}, {cboMSS, "Seconds"}};
+        {dayList_, "Date"},   {monthList_, "Month"},    {yearList_, "Year"},
+        {hourList_, "Hours"}, {minuteList_, "Minutes"}, {secondList_, "Seconds"}};
     for (const auto& [list, part] : listNames) {
-        const QLabel* row = list == cmbDate || list == cmbMonth || list == cmbYear ? lblDateOfBirth
-                                                                                   : lblTimeOfBirth;
+        const QLabel* row = list == dayList_ || list == monthList_ || list == yearList_
+                                ? lblDateOfBirth
+                                : lblTimeOfBirth;
         // Screen readers speak a list by its entry; the description says which list it is.
         list->setAccessibleName(row->text() + QLatin1Char(' ') + QLatin1String(part));
         list->setAccessibleDescription(list->accessibleName());
     }
-    lblDateOfBirth->setBuddy(cmbDate);
-    lblTimeOfBirth->setBuddy(cboMHH);
+    lblDateOfBirth->setBuddy(dayList_);
+    lblTimeOfBirth->setBuddy(hourList_);
     auto* birth = new QGridLayout(fraBirthDay);
     birth->setVerticalSpacing(10);
     birth->addWidget(lblDateOfBirth, 0, 0);
-    birth->addWidget(cmbDate, 0, 1);
-    birth->addWidget(cmbMonth, 0, 2);
-    birth->addWidget(cmbYear, 0, 3);
+    birth->addWidget(dayList_, 0, 1);
+    birth->addWidget(monthList_, 0, 2);
+    birth->addWidget(yearList_, 0, 3);
     birth->addWidget(lblTimeOfBirth, 1, 0);
-    birth->addWidget(cboMHH, 1, 1);
-    birth->addWidget(cboMMM, 1, 2);
-    birth->addWidget(cboMSS, 1, 3);
+    birth->addWidget(hourList_, 1, 1);
+    birth->addWidget(minuteList_, 1, 2);
+    birth->addWidget(secondList_, 1, 3);
     birth->setColumnStretch(4, 1);
 
-    cmdNext = Button("cmdNext", QStringLiteral("&Get My Interpretation"), form,
-                     [this] { GetInterpretation(); });
+    interpretationButton_ = Button("cmdNext", QStringLiteral("&Get My Interpretation"), form,
+                                   [this] { GetInterpretation(); });
 
     content->addWidget(fraName);
     content->addWidget(fraBirthDay);
-    content->addLayout(ButtonRow({cmdNext}));
+    content->addLayout(ButtonRow({interpretationButton_}));
 
     const QList<QAction*> file =
         SetMenus({{"mnuGetInterpretation", QStringLiteral("Get My &Interpretation"),
                    [this] { GetInterpretation(); }},
                   {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
                  UpdateItemCaption::AccessKeyC);
-    mnuGetInterpretation = file[0];
-    mnuFileExit = file[1];
+    interpretationAction_ = file[0];
+    exitAction_ = file[1];
 
-    form->setFocusProxy(txtFirstName);
+    form->setFocusProxy(firstNameBox_);
 }
 
 void frmKabbalahNumerologyMain::Load() {
     if (!RunUpdateReminder()) return;
     PlaceOnLoad();
-    FillDateLists(cmbDate, cmbMonth, cmbYear, kLastNumerologyYear);
-    FillNumberList(cboMHH, 0, 23);
-    FillNumberList(cboMMM, 0, 59);
-    FillNumberList(cboMSS, 0, 59);
+    FillDateLists(dayList_, monthList_, yearList_, kLastNumerologyYear);
+    FillNumberList(hourList_, 0, 23);
+    FillNumberList(minuteList_, 0, 59);
+    FillNumberList(secondList_, 0, 59);
 }
 
 void frmKabbalahNumerologyMain::GetInterpretation() {
     const auto outcome = numerology::ReadNumerology(
-        {txtFirstName->text().toStdString(), txtMiddleName->text().toStdString(),
-         txtLastName->text().toStdString(), SelectedDate(cmbDate, cmbMonth, cmbYear),
-         cboMHH->currentText().toInt()});
+        {firstNameBox_->text().toStdString(), middleNameBox_->text().toStdString(),
+         lastNameBox_->text().toStdString(), SelectedDate(dayList_, monthList_, yearList_),
+         hourList_->currentText().toInt()});
     if (const Validation* refusal = RefusalOf(outcome)) {
         Accepts(*refusal);
         return;
@@ -131,9 +132,9 @@ void frmKabbalahNumerologyMain::GetInterpretation() {
 }
 
 void frmKabbalahNumerologyMain::ClearNames() {
-    txtFirstName->clear();
-    txtMiddleName->clear();
-    txtLastName->clear();
+    firstNameBox_->clear();
+    middleNameBox_->clear();
+    lastNameBox_->clear();
 }
 
 }  // namespace sefirune::app

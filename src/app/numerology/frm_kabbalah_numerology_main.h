@@ -30,18 +30,20 @@ class frmKabbalahNumerologyMain final : public InputWindow {
     // Empties the three name boxes (Back from the result window); the lists keep theirs.
     void ClearNames();
 
-    QLineEdit* txtFirstName;
-    QLineEdit* txtMiddleName;
-    QLineEdit* txtLastName;
-    QComboBox* cmbDate;
-    QComboBox* cmbMonth;
-    QComboBox* cmbYear;
-    QComboBox* cboMHH;
-    QComboBox* cboMMM;
-    QComboBox* cboMSS;
-    QPushButton* cmdNext;
-    QAction* mnuGetInterpretation;
-    QAction* mnuFileExit;
+  private:
+    // The controls, each with its object name beside it.
+    QLineEdit* firstNameBox_;            // txtFirstName
+    QLineEdit* middleNameBox_;           // txtMiddleName
+    QLineEdit* lastNameBox_;             // txtLastName
+    QComboBox* dayList_;                 // cmbDate
+    QComboBox* monthList_;               // cmbMonth
+    QComboBox* yearList_;                // cmbYear
+    QComboBox* hourList_;                // cboMHH
+    QComboBox* minuteList_;              // cboMMM
+    QComboBox* secondList_;              // cboMSS
+    QPushButton* interpretationButton_;  // cmdNext
+    QAction* interpretationAction_;      // mnuGetInterpretation
+    QAction* exitAction_;                // mnuFileExit
 };
 
 }  // namespace sefirune::app

@@ -27,41 +27,40 @@ frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
     QWidget* form = Form();
 
     auto* grid = new AttributeGrid;
-    lblCorrespondingRuneStone =
-        grid->AddRow("lblCorrespondingRuneStone", ToQString(runes::kNameCaption), form);
-    lblAlternativeName =
+    stoneName_ = grid->AddRow("lblCorrespondingRuneStone", ToQString(runes::kNameCaption), form);
+    alternativeNames_ =
         grid->AddRow("lblAlternativeName", ToQString(runes::kAlternativeNamesCaption), form);
-    lblFavorableColor =
+    favorableColor_ =
         grid->AddRow("lblFavorableColor", ToQString(runes::kFavorableColorCaption), form);
-    lblNordicGod = grid->AddRow("lblNordicGod", ToQString(runes::kNordicGodCaption), form);
-    lblKeywards = grid->AddRow("lblKeywards", ToQString(runes::kKeywordsCaption), form);
-    lblKeywards->setWordWrap(true);
-    lblKeywards->setMinimumHeight(3 * lblKeywards->fontMetrics().lineSpacing());
+    nordicGod_ = grid->AddRow("lblNordicGod", ToQString(runes::kNordicGodCaption), form);
+    keywords_ = grid->AddRow("lblKeywards", ToQString(runes::kKeywordsCaption), form);
+    keywords_->setWordWrap(true);
+    keywords_->setMinimumHeight(3 * keywords_->fontMetrics().lineSpacing());
 
-    picStone = new QLabel(form);
-    NameControl(picStone, QStringLiteral("picStone"), QStringLiteral("Rune Stone"));
-    picStone->setFixedSize(kStoneSize);
+    stonePicture_ = new QLabel(form);
+    NameControl(stonePicture_, QStringLiteral("picStone"), QStringLiteral("Rune Stone"));
+    stonePicture_->setFixedSize(kStoneSize);
     const int rows = grid->rowCount();
-    grid->addWidget(picStone, 0, 2, rows, 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(stonePicture_, 0, 2, rows, 1, Qt::AlignRight | Qt::AlignTop);
     grid->setRowStretch(rows - 1, 1);
 
     QLabel* lblAboutCaption = AttributeGrid::CaptionLabel(
         QStringLiteral("txtAboutYourRuneStoneCaption"), ToQString(runes::kMeaningCaption), form);
-    txtAboutYourRuneStone = new DescriptionBox(QStringLiteral("txtAboutYourRuneStone"), 7, form);
-    LabelField(lblAboutCaption, txtAboutYourRuneStone);
+    meaning_ = new DescriptionBox(QStringLiteral("txtAboutYourRuneStone"), 7, form);
+    LabelField(lblAboutCaption, meaning_);
 
-    cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
-    AddBottomButton(cmdBack);
+    backButton_ = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
+    AddBottomButton(backButton_);
 
     content->addLayout(grid);
     content->addSpacing(6);
     content->addWidget(lblAboutCaption);
-    content->addWidget(txtAboutYourRuneStone);
+    content->addWidget(meaning_);
 
-    mnuFileBack = SetMenus({{"mnuFileBack", QStringLiteral("&Back"), [this] { Back(); }}},
+    backAction_ = SetMenus({{"mnuFileBack", QStringLiteral("&Back"), [this] { Back(); }}},
                            UpdateItemCaption::AccessKeyC)[0];
 
-    form->setFocusProxy(cmdBack);
+    form->setFocusProxy(backButton_);
 }
 
 void frmKabbalahRuneDisplay::Back() {
@@ -71,15 +70,15 @@ void frmKabbalahRuneDisplay::Back() {
 void frmKabbalahRuneDisplay::ShowRuneReading(const runes::RuneReadingValue& value) {
     shown_ = value;
     const runes::RuneStone& stone = *value.stone;
-    AttributeGrid::SetValue(lblCorrespondingRuneStone, stone.Name);
-    AttributeGrid::SetValue(lblKeywards, stone.Keywords);
-    AttributeGrid::SetValue(lblAlternativeName, stone.AlternativeNames);
-    txtAboutYourRuneStone->SetText(stone.Meaning);
-    AttributeGrid::SetValue(lblFavorableColor, stone.FavorableColor);
-    AttributeGrid::SetValue(lblNordicGod, stone.NordicGod);
-    picStone->setPixmap(
-        Picture(PictureList::Stone, stone.PictureIndex, picStone->devicePixelRatio()));
-    picStone->setAccessibleDescription(PictureName(PictureList::Stone, stone.PictureIndex));
+    AttributeGrid::SetValue(stoneName_, stone.Name);
+    AttributeGrid::SetValue(keywords_, stone.Keywords);
+    AttributeGrid::SetValue(alternativeNames_, stone.AlternativeNames);
+    meaning_->SetText(stone.Meaning);
+    AttributeGrid::SetValue(favorableColor_, stone.FavorableColor);
+    AttributeGrid::SetValue(nordicGod_, stone.NordicGod);
+    stonePicture_->setPixmap(
+        Picture(PictureList::Stone, stone.PictureIndex, stonePicture_->devicePixelRatio()));
+    stonePicture_->setAccessibleDescription(PictureName(PictureList::Stone, stone.PictureIndex));
 }
 
 }  // namespace sefirune::app

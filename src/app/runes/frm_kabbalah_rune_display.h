@@ -28,17 +28,18 @@ class frmKabbalahRuneDisplay final : public ResultWindow {
     void ShowRuneReading(const runes::RuneReadingValue& value);
     const runes::RuneReadingValue& ShownReading() const { return shown_; }
 
-    QLabel* lblCorrespondingRuneStone;
-    QLabel* lblAlternativeName;
-    QLabel* lblFavorableColor;
-    QLabel* lblNordicGod;
-    QLabel* lblKeywards;
-    QLabel* picStone;
-    DescriptionBox* txtAboutYourRuneStone;
-    QPushButton* cmdBack;
-    QAction* mnuFileBack;
-
   private:
+    // The controls, each with its object name beside it.
+    QLabel* stoneName_;         // lblCorrespondingRuneStone
+    QLabel* alternativeNames_;  // lblAlternativeName
+    QLabel* favorableColor_;    // lblFavorableColor
+    QLabel* nordicGod_;         // lblNordicGod
+    QLabel* keywords_;          // lblKeywards
+    QLabel* stonePicture_;      // picStone
+    DescriptionBox* meaning_;   // txtAboutYourRuneStone
+    QPushButton* backButton_;   // cmdBack
+    QAction* backAction_;       // mnuFileBack
+
     runes::RuneReadingValue shown_;
 };
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/common/date_lists.h"
 #include "app/common/modal_guard.h"
 #include "app/runes/frm_kabbalah_rune_display.h"
 #include "app/runes/rune_reading.h"
@@ -31,13 +30,13 @@ frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
     QWidget* form = Form();
 
     QGroupBox* details = YourDetails(ToQString(kRuneNameRefusal), form);
-    FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
+    FillDetailLists();
 
-    cmdKabbalahRunes = Button("cmdKabbalahRunes", QLatin1String(kGenerateCaption), form,
-                              [this] { GenerateReading(); });
+    readingButton_ = Button("cmdKabbalahRunes", QLatin1String(kGenerateCaption), form,
+                            [this] { GenerateReading(); });
     // Enter presses the button that has the focus; elsewhere it asks for the reading.
-    cmdKabbalahRunes->setDefault(true);
-    cmdExit = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+    readingButton_->setDefault(true);
+    exitButton_ = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
 
     content->addWidget(TextLine(
         "lblHeading",
@@ -50,16 +49,16 @@ frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
                        "Stones."),
         form));
     content->addWidget(details);
-    content->addLayout(ButtonRow({cmdKabbalahRunes, cmdExit}));
+    content->addLayout(ButtonRow({readingButton_, exitButton_}));
 
     const QList<QAction*> file =
         SetMenus({{"mnuGenerateKabbalahRunes", QLatin1String(kGenerateCaption),
                    [this] { GenerateReading(); }},
                   {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
                  UpdateItemCaption::AccessKeyU);
-    mnuGenerateKabbalahRunes = file[0];
+    readingAction_ = file[0];
 
-    form->setFocusProxy(txtName);
+    FocusNameOnShow();
 }
 
 void frmKabbalahRuneMain::GenerateReading() {

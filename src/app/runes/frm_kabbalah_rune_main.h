@@ -21,12 +21,14 @@ class frmKabbalahRuneMain final : public OneNameInputWindow {
     // checks the input, then shows the reading in the result window and steps aside.
     void GenerateReading();
 
-    QPushButton* cmdKabbalahRunes;
-    QPushButton* cmdExit;
-    QAction* mnuGenerateKabbalahRunes;
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // The controls, each with its object name beside it.
+    QPushButton* readingButton_;  // cmdKabbalahRunes
+    QPushButton* exitButton_;     // cmdExit
+    QAction* readingAction_;      // mnuGenerateKabbalahRunes
 };
 
 }  // namespace sefirune::app

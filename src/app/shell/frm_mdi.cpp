@@ -177,12 +177,12 @@ frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
     setWindowTitle(SuiteCaption());
     setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
 
-    mdiArea = new QMdiArea;
-    mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea->setBackground(kNightBlue);
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateMenus(); });
+    windowArea_ = new QMdiArea;
+    windowArea_->setObjectName(QStringLiteral("mdiArea"));
+    windowArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    windowArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    windowArea_->setBackground(kNightBlue);
+    connect(windowArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateMenus(); });
 
     CreateStartPanel();
 
@@ -192,52 +192,52 @@ frmMDI::frmMDI(platform::Platform& platform) : platform_(platform) {
     client->setObjectName(QStringLiteral("clientArea"));
     auto* stack = new QGridLayout(client);
     stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(mdiArea, 0, 0);
-    stack->addWidget(picMain, 0, 0);
-    picMain->raise();
+    stack->addWidget(windowArea_, 0, 0);
+    stack->addWidget(startPanel_, 0, 0);
+    startPanel_->raise();
     setCentralWidget(client);
 
     CreateMenus();
     AwaitFontConfiguration();
     LayOutStartPanel();
     // The keyboard starts on the first reading, not nowhere.
-    cmdSelectOption[0]->setFocus(Qt::OtherFocusReason);
+    readingButtons_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 frmMDI::~frmMDI() {
     // The client area reports activations while it is taken down; the menus are gone then.
-    mdiArea->disconnect(this);
+    windowArea_->disconnect(this);
 }
 
 void frmMDI::CreateStartPanel() {
-    picMain = new StartPanel;
-    picMain->setObjectName(QStringLiteral("picMain"));
+    startPanel_ = new StartPanel;
+    startPanel_->setObjectName(QStringLiteral("picMain"));
     // Light text on the night-blue backdrop.
-    QPalette text = picMain->palette();
+    QPalette text = startPanel_->palette();
     text.setColor(QPalette::WindowText, QColor(0xf4, 0xea, 0xd0));
-    picMain->setPalette(text);
-    picMain->setMouseTracking(true);
-    picMain->installEventFilter(this);
+    startPanel_->setPalette(text);
+    startPanel_->setMouseTracking(true);
+    startPanel_->installEventFilter(this);
 
-    lblHarlowenBanner = DiscussionBoardBand(platform_, picMain);
-    lblHarlowenBanner->setObjectName(QStringLiteral("lblHarlowenBanner"));
+    bannerLink_ = DiscussionBoardBand(platform_, startPanel_);
+    bannerLink_->setObjectName(QStringLiteral("lblHarlowenBanner"));
 
-    Picture6 = new LinkLabel(QStringLiteral("Picture6"), QStringLiteral("Harlowen"), WebPage::Home,
-                             platform_, picMain);
-    Picture6->setWordWrap(false);
+    badgeLink_ = new LinkLabel(QStringLiteral("Picture6"), QStringLiteral("Harlowen"),
+                               WebPage::Home, platform_, startPanel_);
+    badgeLink_->setWordWrap(false);
 
     // The two pictures are decoded once the layout has shown that they have room, and only
     // while the panel is shown.
-    picTree = new QLabel(picMain);
-    picTree->setObjectName(QStringLiteral("picTree"));
-    picTree->setAccessibleName(QStringLiteral("Tree of Life"));
+    treePicture_ = new QLabel(startPanel_);
+    treePicture_->setObjectName(QStringLiteral("picTree"));
+    treePicture_->setAccessibleName(QStringLiteral("Tree of Life"));
 
     for (int i = 0; i < 8; ++i) {
         const char* caption =
             IsReadingCaption(i)
                 ? InstalledReadings()[static_cast<std::size_t>(i - kFirstReadingCaption)]->name
                 : kCaptionTexts[i];
-        auto* label = new QLabel(QLatin1String(caption), picMain);
+        auto* label = new QLabel(QLatin1String(caption), startPanel_);
         NameControl(label, IndexedName("lblCaption", i), label->text());
         label->setAlignment(Qt::AlignCenter);
         QFont font = label->font();
@@ -268,16 +268,16 @@ void frmMDI::CreateStartPanel() {
         }
         label->setFont(font);
         label->setPalette(colours);
-        lblCaption[static_cast<std::size_t>(i)] = label;
+        startCaptions_[static_cast<std::size_t>(i)] = label;
     }
 
-    picButtonContainer = new QWidget(picMain);
-    picButtonContainer->setObjectName(QStringLiteral("picButtonContainer"));
-    auto* buttons = new QHBoxLayout(picButtonContainer);
+    readingButtonRow_ = new QWidget(startPanel_);
+    readingButtonRow_->setObjectName(QStringLiteral("picButtonContainer"));
+    auto* buttons = new QHBoxLayout(readingButtonRow_);
     buttons->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < static_cast<int>(kReadingCount); ++i) {
         const ReadingDescriptor& reading = *InstalledReadings()[static_cast<std::size_t>(i)];
-        auto* button = new QPushButton(QLatin1String(reading.buttonText), picButtonContainer);
+        auto* button = new QPushButton(QLatin1String(reading.buttonText), readingButtonRow_);
         NameControl(button, IndexedName("cmdSelectOption", i), button->text());
         button->setIcon(UiPixmap(reading.emblem, button->devicePixelRatio()));
         button->setIconSize(QSize(48, 48));
@@ -286,20 +286,20 @@ void frmMDI::CreateStartPanel() {
         connect(button, &QPushButton::clicked, this,
                 [this, which = reading.reading] { OpenReading(which); });
         buttons->addWidget(button);
-        cmdSelectOption[static_cast<std::size_t>(i)] = button;
+        readingButtons_[static_cast<std::size_t>(i)] = button;
     }
 
-    cmdMdiExit = new QPushButton(QStringLiteral("&Exit"), picMain);
-    NameControl(cmdMdiExit, QStringLiteral("cmdMdiExit"), cmdMdiExit->text());
-    cmdMdiExit->setAutoDefault(true);
-    connect(cmdMdiExit, &QPushButton::clicked, this, &QWidget::close);
+    exitButton_ = new QPushButton(QStringLiteral("&Exit"), startPanel_);
+    NameControl(exitButton_, QStringLiteral("cmdMdiExit"), exitButton_->text());
+    exitButton_->setAutoDefault(true);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    Label7 = new LinkLabel(QStringLiteral("Label7"), QLatin1String(kHomeBusinessText),
-                           WebPage::BrandingOffer, platform_, picMain);
-    Label7->setAlignment(Qt::AlignCenter);
-    QPalette offerColours = Label7->palette();
+    homeBusinessLink_ = new LinkLabel(QStringLiteral("Label7"), QLatin1String(kHomeBusinessText),
+                                      WebPage::BrandingOffer, platform_, startPanel_);
+    homeBusinessLink_->setAlignment(Qt::AlignCenter);
+    QPalette offerColours = homeBusinessLink_->palette();
     offerColours.setColor(QPalette::WindowText, kPaleGold);
-    Label7->setPalette(offerColours);
+    homeBusinessLink_->setPalette(offerColours);
 }
 
 void frmMDI::CreateMenus() {
@@ -332,25 +332,25 @@ void frmMDI::LayOutStartPanel() {
     const int textWidth = std::min(kTextWidth, screenWidth - 2 * kTextMargin);
 
     // 1. The banner.
-    fitWidth(lblHarlowenBanner, std::min(kBannerWidth, screenWidth - 2 * kTextMargin));
-    centred(lblHarlowenBanner, 0);
-    int top = lblHarlowenBanner->height() + spacing.belowBanner;
+    fitWidth(bannerLink_, std::min(kBannerWidth, screenWidth - 2 * kTextMargin));
+    centred(bannerLink_, 0);
+    int top = bannerLink_->height() + spacing.belowBanner;
 
     // The badge stands left of the heading and the introduction. It keeps its place when the
     // heading clears it and the introduction, narrowed to clear it too, stays readable;
     // otherwise it goes.
-    Picture6->resize(UiPictureSize(UiPicture::StartPicture6));
-    Picture6->move(kPictureMargin, top);
-    QLabel* heading = lblCaption[0];
+    badgeLink_->resize(UiPictureSize(UiPicture::StartPicture6));
+    badgeLink_->move(kPictureMargin, top);
+    QLabel* heading = startCaptions_[0];
     heading->adjustSize();
     const int besideBadge =
-        screenWidth - 2 * (Picture6->x() + Picture6->width() + kPictureClearance);
+        screenWidth - 2 * (badgeLink_->x() + badgeLink_->width() + kPictureClearance);
     const bool badgeFits = heading->width() <= besideBadge && besideBadge >= kNarrowestText;
     const int introductionWidth = badgeFits ? std::min(textWidth, besideBadge) : textWidth;
 
     // 2. The button row, below the captions; 3. the captions.
-    for (std::size_t i = 0; i < lblCaption.size(); ++i) {
-        QLabel* label = lblCaption[i];
+    for (std::size_t i = 0; i < startCaptions_.size(); ++i) {
+        QLabel* label = startCaptions_[i];
         if (i == 1) {
             fitWidth(label, introductionWidth);
         } else {
@@ -361,39 +361,41 @@ void frmMDI::LayOutStartPanel() {
                                                                         : spacing.belowCaption);
         if (i == 2) top += spacing.aboveReadings;
     }
-    picButtonContainer->adjustSize();
-    centred(picButtonContainer, top + spacing.aboveButtons);
-    const QRect buttonRow = picButtonContainer->geometry();
+    readingButtonRow_->adjustSize();
+    centred(readingButtonRow_, top + spacing.aboveButtons);
+    const QRect buttonRow = readingButtonRow_->geometry();
 
     // 4. Exit, 120 twips from the right edge of the screen: beside the button row, or below
     // it when the row would reach it.
-    cmdMdiExit->adjustSize();
+    exitButton_->adjustSize();
     const int exitLeft =
-        screenWidth - (cmdMdiExit->width() + TwipsToPixels(120, screen.logicalDpi));
-    cmdMdiExit->move(exitLeft, buttonRow.y());
-    if (Widened(cmdMdiExit->geometry(), kPictureClearance).intersects(buttonRow)) {
-        cmdMdiExit->move(exitLeft, buttonRow.bottom() + 1 + spacing.belowExit);
+        screenWidth - (exitButton_->width() + TwipsToPixels(120, screen.logicalDpi));
+    exitButton_->move(exitLeft, buttonRow.y());
+    if (Widened(exitButton_->geometry(), kPictureClearance).intersects(buttonRow)) {
+        exitButton_->move(exitLeft, buttonRow.bottom() + 1 + spacing.belowExit);
     }
 
-    fitWidth(Label7, textWidth);
-    centred(Label7, buttonRow.bottom() + 1 + spacing.aboveOffer);
-    if (Widened(Label7->geometry(), kPictureClearance).intersects(cmdMdiExit->geometry())) {
-        centred(Label7, cmdMdiExit->y() + cmdMdiExit->height() + spacing.belowExit);
+    fitWidth(homeBusinessLink_, textWidth);
+    centred(homeBusinessLink_, buttonRow.bottom() + 1 + spacing.aboveOffer);
+    if (Widened(homeBusinessLink_->geometry(), kPictureClearance)
+            .intersects(exitButton_->geometry())) {
+        centred(homeBusinessLink_, exitButton_->y() + exitButton_->height() + spacing.belowExit);
     }
 
     // The pictures last, against everything else placed: the badge where the checks above let
     // it stay, the Tree below it (or in its place) where the left margin has room for it.
-    QList<QWidget*> placed = {lblHarlowenBanner, picButtonContainer, cmdMdiExit, Label7};
-    for (QLabel* label : lblCaption) placed << label;
-    Picture6->setVisible(badgeFits && ClearOf(Picture6, placed));
-    picTree->resize(UiPictureSize(UiPicture::StartTree));
-    picTree->move(kPictureMargin, Picture6->isHidden()
-                                      ? Picture6->y()
-                                      : Picture6->y() + Picture6->height() + kPictureMargin);
-    picTree->setVisible(ClearOf(picTree, placed));
-    auto* panel = static_cast<StartPanel*>(picMain);
-    panel->AddPicture(Picture6, UiPicture::StartPicture6);
-    panel->AddPicture(picTree, UiPicture::StartTree);
+    QList<QWidget*> placed = {bannerLink_, readingButtonRow_, exitButton_, homeBusinessLink_};
+    for (QLabel* label : startCaptions_) placed << label;
+    badgeLink_->setVisible(badgeFits && ClearOf(badgeLink_, placed));
+    treePicture_->resize(UiPictureSize(UiPicture::StartTree));
+    treePicture_->move(kPictureMargin,
+                       badgeLink_->isHidden()
+                           ? badgeLink_->y()
+                           : badgeLink_->y() + badgeLink_->height() + kPictureMargin);
+    treePicture_->setVisible(ClearOf(treePicture_, placed));
+    auto* panel = static_cast<StartPanel*>(startPanel_);
+    panel->AddPicture(badgeLink_, UiPicture::StartPicture6);
+    panel->AddPicture(treePicture_, UiPicture::StartTree);
 }
 
 void frmMDI::OpenReading(Reading reading) {
@@ -421,7 +423,7 @@ void frmMDI::UnloadReadingWindows() {
 }
 
 bool frmMDI::IsStartPanelVisible() const {
-    return !picMain->isHidden();
+    return !startPanel_->isHidden();
 }
 
 ReadingWindow* frmMDI::LoadedWindow(const QString& formName) const {
@@ -438,7 +440,7 @@ bool frmMDI::IsLoaded(const ReadingWindow* window) const {
 
 void frmMDI::LoadWindow(ReadingWindow* window) {
     loadedWindows_.append(window);
-    mdiArea->addSubWindow(window);
+    windowArea_->addSubWindow(window);
     window->Load();
 }
 
@@ -448,7 +450,7 @@ void frmMDI::ShowWindow(ReadingWindow* window) {
     // focus would count as a hover).
     window->FocusOnShow()->setFocus();
     window->show();
-    mdiArea->setActiveSubWindow(window);
+    windowArea_->setActiveSubWindow(window);
     UpdateMenus();
 }
 
@@ -458,10 +460,10 @@ void frmMDI::WindowUnloaded(ReadingWindow* window) {
 }
 
 void frmMDI::SetStartPanelVisible(bool visible) {
-    const bool appears = visible && picMain->isHidden();
-    picMain->setVisible(visible);
+    const bool appears = visible && startPanel_->isHidden();
+    startPanel_->setVisible(visible);
     // Back on the panel, the keyboard starts from the reading the user last opened.
-    if (appears) cmdSelectOption[lastOpened_]->setFocus(Qt::OtherFocusReason);
+    if (appears) readingButtons_[lastOpened_]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMDI::ShowAbout() {
@@ -474,7 +476,7 @@ void frmMDI::ShowAbout() {
 }
 
 void frmMDI::UpdateMenus(const ReadingWindow* leaving) {
-    const auto* active = qobject_cast<ReadingWindow*>(mdiArea->activeSubWindow());
+    const auto* active = qobject_cast<ReadingWindow*>(windowArea_->activeSubWindow());
     const bool childMenus =
         active && active != leaving && active->isVisible() && !active->MenuActions().isEmpty();
     const QList<QAction*>& wanted = childMenus ? active->MenuActions() : ownMenuActions_;
@@ -485,7 +487,7 @@ void frmMDI::UpdateMenus(const ReadingWindow* leaving) {
 }
 
 void frmMDI::SetCaptionUnderline(int index, bool underlined) {
-    QLabel* label = lblCaption[static_cast<std::size_t>(index)];
+    QLabel* label = startCaptions_[static_cast<std::size_t>(index)];
     if (label->font().underline() == underlined) return;
     QFont font = label->font();
     font.setUnderline(underlined);
@@ -493,21 +495,21 @@ void frmMDI::SetCaptionUnderline(int index, bool underlined) {
 }
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picMain && event->type() == QEvent::MouseMove) {
+    if (watched == startPanel_ && event->type() == QEvent::MouseMove) {
         // Moves over the reading captions arrive here too: they track the mouse and pass the
         // moves on to the panel.
         const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
-        QWidget* under = picMain->childAt(position);
+        QWidget* under = startPanel_->childAt(position);
         if (!under) {
             for (int i = 0; i <= kLastReadingCaption; ++i) SetCaptionUnderline(i, false);
         }
         for (int i = kFirstReadingCaption; i <= kLastReadingCaption; ++i) {
-            if (under == lblCaption[static_cast<std::size_t>(i)]) SetCaptionUnderline(i, true);
+            if (under == startCaptions_[static_cast<std::size_t>(i)]) SetCaptionUnderline(i, true);
         }
         return false;
     }
     for (int i = kFirstReadingCaption; i <= kLastReadingCaption; ++i) {
-        QLabel* label = lblCaption[static_cast<std::size_t>(i)];
+        QLabel* label = startCaptions_[static_cast<std::size_t>(i)];
         if (watched != label) continue;
         if (event->type() == QEvent::MouseButtonPress) return true;
         if (event->type() == QEvent::MouseButtonRelease) {

@@ -46,17 +46,6 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     void SetStartPanelVisible(bool visible) override;
     void ShowAbout() override;
 
-    QMdiArea* mdiArea;
-    QWidget* picMain;
-    std::array<QLabel*, 8> lblCaption;
-    QWidget* picButtonContainer;
-    std::array<QPushButton*, kReadingCount> cmdSelectOption;
-    QPushButton* cmdMdiExit;
-    LinkLabel* lblHarlowenBanner;
-    LinkLabel* Picture6;
-    LinkLabel* Label7;
-    QLabel* picTree;  // decoration
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +59,19 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     void UpdateMenus(const ReadingWindow* leaving = nullptr);
 
     platform::Platform& platform_;
+
+    // The controls, each with its object name beside it.
+    QMdiArea* windowArea_;                                    // mdiArea
+    QWidget* startPanel_;                                     // picMain
+    std::array<QLabel*, 8> startCaptions_;                    // lblCaption(0) .. lblCaption(7)
+    QWidget* readingButtonRow_;                               // picButtonContainer
+    std::array<QPushButton*, kReadingCount> readingButtons_;  // cmdSelectOption(0) .. (3)
+    QPushButton* exitButton_;                                 // cmdMdiExit
+    LinkLabel* bannerLink_;                                   // lblHarlowenBanner
+    LinkLabel* badgeLink_;                                    // Picture6
+    LinkLabel* homeBusinessLink_;                             // Label7
+    QLabel* treePicture_;                                     // picTree, a decoration
+
     QList<QPointer<ReadingWindow>> loadedWindows_;  // in load order
     QList<QAction*> ownMenuActions_;
     std::size_t lastOpened_ = 0;  // the reading whose button the start panel's focus goes to

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/common/date_lists.h"
 #include "app/tarot/frm_kabbalah_tarot_display.h"
 #include "app/tarot/tarot_reading.h"
 #include "common/calendar.h"
@@ -26,12 +25,12 @@ frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
 
     QGroupBox* details = YourDetails(ToQString(kTarotNameRefusal), form);
 
-    cmdProceed = Button("cmdProceed", QStringLiteral("Get My &Dazavaru Dizez Reading"), form,
-                        [this] { ProceedToTarotReading(); });
-    cmdOpen = Button("cmdOpen",
-                     QStringLiteral("Click Here To Open Previously Saved Dazavaru Dizez Reading"),
-                     form, [this] { OpenSavedTarotReading(); });
-    cmdExit = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+    readingButton_ = Button("cmdProceed", QStringLiteral("Get My &Dazavaru Dizez Reading"), form,
+                            [this] { ProceedToTarotReading(); });
+    openButton_ = Button(
+        "cmdOpen", QStringLiteral("Click Here To Open Previously Saved Dazavaru Dizez Reading"),
+        form, [this] { OpenSavedTarotReading(); });
+    exitButton_ = Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
 
     content->addWidget(TextLine(
         "lblWelcome",
@@ -44,8 +43,8 @@ frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
         QStringLiteral("Enter Your Name and Date of Birth and Get Your Dazavaru Dizez Reading."),
         form, true));
     content->addWidget(details);
-    content->addLayout(ButtonRow({cmdProceed, cmdExit}));
-    content->addLayout(ButtonRow({cmdOpen}));
+    content->addLayout(ButtonRow({readingButton_, exitButton_}));
+    content->addLayout(ButtonRow({openButton_}));
 
     const QList<QAction*> file =
         SetMenus({{"mnuProceed", QStringLiteral("Get My &Dazavaru Dizez  Reading"),
@@ -54,17 +53,17 @@ frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
                    [this] { OpenSavedTarotReading(); }},
                   {"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }}},
                  UpdateItemCaption::AccessKeyU);
-    mnuProceed = file[0];
-    mnuOpen = file[1];
-    mnuFileExit = file[2];
+    readingAction_ = file[0];
+    openAction_ = file[1];
+    exitAction_ = file[2];
 
-    form->setFocusProxy(txtName);
+    FocusNameOnShow();
 }
 
 void frmKabbalahTarotMain::Load() {
     PlaceOnLoad();
     if (!RunUpdateReminder()) return;
-    FillDateLists(cboDate, cboMonth, cboYear, kLastReadingYear);
+    FillDetailLists();
 }
 
 void frmKabbalahTarotMain::ProceedToTarotReading() {

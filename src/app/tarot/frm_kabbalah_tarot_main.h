@@ -29,12 +29,14 @@ class frmKabbalahTarotMain final : public OneNameInputWindow {
     // cmdProceed had been pressed.
     void OpenSavedTarotReading();
 
-    QPushButton* cmdProceed;
-    QPushButton* cmdOpen;
-    QPushButton* cmdExit;
-    QAction* mnuProceed;
-    QAction* mnuOpen;
-    QAction* mnuFileExit;
+  private:
+    // The controls, each with its object name beside it.
+    QPushButton* readingButton_;  // cmdProceed
+    QPushButton* openButton_;     // cmdOpen
+    QPushButton* exitButton_;     // cmdExit
+    QAction* readingAction_;      // mnuProceed
+    QAction* openAction_;         // mnuOpen
+    QAction* exitAction_;         // mnuFileExit
 };
 
 }  // namespace sefirune::app
