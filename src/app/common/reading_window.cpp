@@ -268,7 +268,11 @@ void ReadingWindow::closeEvent(QCloseEvent* event) {
     }
     QMdiSubWindow::closeEvent(event);
     if (!event->isAccepted()) return;
-    if (role_ != Role::Report) host_.SetStartPanelVisible(true);
+    // The panel comes back unless another window that hides it is still shown (the People
+    // window behind a reading's windows).
+    if (role_ != Role::Report && !host_.PanelHiddenByOtherThan(this)) {
+        host_.SetStartPanelVisible(true);
+    }
     host_.WindowUnloaded(this);
 }
 

@@ -34,13 +34,17 @@ namespace sefirune::app {
 class ReadingWindow : public QMdiSubWindow {
     Q_OBJECT
   public:
-    enum class Role { Input, Result, Report };
+    // A window of its own outside the readings (the People book) hides the start panel while
+    // shown and brings it back when it closes, as input and result windows do.
+    enum class Role { Input, Result, Report, Standalone };
 
     ReadingWindow(ReadingHost& host, const QString& formName, Role role);
 
     // The entries of the menu bar while this window is active, in order; none for a window
     // without menus (a report window), which leaves the main window's own menus standing.
     const QList<QAction*>& MenuActions() const { return menuActions_; }
+
+    Role WindowRole() const { return role_; }
 
     // The window's load steps; the host runs them once, right after taking the window in.
     // Unless a window says otherwise, loading places it.

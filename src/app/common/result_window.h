@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/common/reading_window.h"
+#include "store/people.h"
 
 class QLabel;
 
@@ -35,6 +36,12 @@ class ResultWindow : public ReadingWindow {
   public:
     ResultWindow(ReadingHost& host, const QString& formName);
 
+    // The input the shown reading was made from, as the People book records it.
+    virtual store::RecordedInput ShownInput() const = 0;
+    // The shown reading is in the People book: adding it again only says so.
+    void MarkRecorded() { recorded_ = true; }
+    bool IsRecorded() const { return recorded_; }
+
   protected:
     // The "&File" menu of a result window that has a report: "Print", "&Back" and "Exit"
     // (mnuFilePrint, mnuFileBack, mnuFileExit), then the shared entries.
@@ -52,6 +59,9 @@ class ResultWindow : public ReadingWindow {
     // Print: the report window, just made, is loaded and shown while this window waits
     // hidden; closing the report brings this window back.
     void OpenReport(ReadingWindow* report);
+
+  private:
+    bool recorded_ = false;
 };
 
 }  // namespace sefirune::app
