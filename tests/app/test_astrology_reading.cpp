@@ -164,7 +164,7 @@ class AstrologyReadingTest : public QObject {
 
         const QList<QAction*> menus = input->MenuActions();
         QCOMPARE(ActionTexts(menus),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
                  (QStringList{"Get My &Duzuvuvu Ruzezovod (Mazal) Reading",
                               "Open Previously Saved Kabbalah Information", "E&xit"}));

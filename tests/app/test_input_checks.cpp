@@ -4,6 +4,7 @@
 // reading.
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <functional>
 
@@ -178,8 +179,9 @@ class InputChecksTest : public QObject {
                 break;
             case Reading::Tarot:
                 ExpectCheckOutcome<frmKabbalahTarotMain, frmKabbalahTarotDisplay>(
-                    entry, "cmdProceed", &frmKabbalahTarotDisplay::lblPathsCardName,
-                    [](frmKabbalahTarotDisplay& display) { display.SSTab1->setCurrentIndex(1); });
+                    entry, "cmdProceed", "lblPathsCardName", [](frmKabbalahTarotDisplay& display) {
+                        Control<QTabWidget>(display, "SSTab1")->setCurrentIndex(1);
+                    });
                 break;
             case Reading::Runes:
                 ExpectCheckOutcome<frmKabbalahRuneMain, frmKabbalahRuneDisplay>(

@@ -177,7 +177,7 @@ class NumerologyReadingTest : public QObject {
 
         const QList<QAction*> menus = input->MenuActions();
         QCOMPARE(ActionTexts(menus),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()),
                  (QStringList{"Get My &Interpretation", "E&xit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
@@ -356,7 +356,7 @@ class NumerologyReadingTest : public QObject {
         JohnSmith reading;
         const QList<QAction*> menus = reading.display->MenuActions();
         QCOMPARE(ActionTexts(menus),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()), (QStringList{"Print", "&Back", "Exit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions())[3],
                  QStringLiteral("&Check for Software Update"));

@@ -5,6 +5,7 @@
 // dialog is answered at random. After each action the suite must still hold together.
 //
 // SEFIRUNE_RANDOM_SEED=<n> repeats a run; SEFIRUNE_RANDOM_ACTIONS=<n> changes its length.
+#include <sys/stat.h>
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
-#include <sys/stat.h>
 
 #include "test_support.h"
 
@@ -67,7 +67,9 @@ class RandomUser {
             PressBehind();
             using Choice = platform::FakePlatform::PrinterChoice;
             switch (random_.bounded(3)) {
-                case 0: suite_.platform.printerAnswers.push_back(std::nullopt); break;
+                case 0:
+                    suite_.platform.printerAnswers.push_back(std::nullopt);
+                    break;
                 case 1:
                     suite_.platform.printerAnswers.push_back(
                         Choice{QPrinter::AllPages, dir_.filePath(QStringLiteral("out.pdf"))});
@@ -77,11 +79,27 @@ class RandomUser {
                         Choice{QPrinter::Selection, dir_.filePath(QStringLiteral("part.pdf"))});
             }
         };
-        // About runs its own modal loop: press things behind it, then close it.
+        // About and the People window's dialogs run their own modal loops: press things behind
+        // them, then close them. A button's menu of choices runs one too; it is left unchosen.
         modalWatch_.setInterval(2);
         QObject::connect(&modalWatch_, &QTimer::timeout, [this] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                if (random_.bounded(2)) {
+                    if (auto* menu = qobject_cast<QMenu*>(popup)) {
+                        if (QAction* item = Pick(menu->actions())) {
+                            lastAction = QStringLiteral("choose ") + item->objectName();
+                            menu->close();
+                            item->trigger();
+                            return;
+                        }
+                    }
+                }
+                popup->close();
+                return;
+            }
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
+            ++dialogsOpened[dialog->objectName()];
             PressBehind();
             dialog->reject();
         });
@@ -89,6 +107,7 @@ class RandomUser {
     }
 
     QString lastAction;
+    std::map<QString, int> dialogsOpened;  // About, a person's details
 
     void Act() {
         if (!suite_.mdi->isVisible()) {
@@ -99,19 +118,37 @@ class RandomUser {
         }
         switch (random_.bounded(14)) {
             case 12:
-            case 13: FillNames(); break;
+            case 13:
+                FillNames();
+                break;
             case 0:
             case 1:
-            case 2: ClickButton(false); break;
+            case 2:
+                ClickButton(false);
+                break;
             case 3:
-            case 4: TriggerMenuItem(); break;
+            case 4:
+                TriggerMenuItem();
+                break;
             case 5:
-            case 6: TypeIntoNameBox(); break;
-            case 7: PickListEntry(); break;
-            case 8: SwitchTab(); break;
-            case 9: Hover(); break;
-            case 10: PressKey(); break;
-            default: CloseAWindow(); break;
+            case 6:
+                TypeIntoNameBox();
+                break;
+            case 7:
+                PickListEntry();
+                break;
+            case 8:
+                SwitchTab();
+                break;
+            case 9:
+                Hover();
+                break;
+            case 10:
+                PressKey();
+                break;
+            default:
+                CloseAWindow();
+                break;
         }
         if (random_.bounded(20) == 0) QTest::qWait(static_cast<int>(random_.bounded(40)));
     }
@@ -128,7 +165,8 @@ class RandomUser {
 
     template <class T>
     T* Pick(const QList<T*>& items) {
-        return items.isEmpty() ? nullptr : items[static_cast<qsizetype>(random_.bounded(items.size()))];
+        return items.isEmpty() ? nullptr
+                               : items[static_cast<qsizetype>(random_.bounded(items.size()))];
     }
 
     // A control pressed while a modal window is open: nothing may come of it.
@@ -185,8 +223,12 @@ class RandomUser {
         const int count = 1 + static_cast<int>(random_.bounded(6));
         for (int i = 0; i < count && box->isVisible(); ++i) {
             switch (random_.bounded(8)) {
-                case 0: QTest::keyClick(box, Qt::Key_Backspace); break;
-                case 1: QTest::keyClick(box, Qt::Key_Delete); break;
+                case 0:
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                    break;
+                case 1:
+                    QTest::keyClick(box, Qt::Key_Delete);
+                    break;
                 case 2: {
                     QString pasted;
                     for (int j = 0; j < 8; ++j) pasted += QChar(0x20 + random_.bounded(0x5f));
@@ -195,7 +237,8 @@ class RandomUser {
                     break;
                 }
                 default:
-                    QTest::keyClick(box, kKeys[random_.bounded(static_cast<quint32>(sizeof kKeys - 1))]);
+                    QTest::keyClick(box,
+                                    kKeys[random_.bounded(static_cast<quint32>(sizeof kKeys - 1))]);
             }
         }
     }
@@ -253,7 +296,8 @@ class RandomUser {
 
     std::optional<QString> FileAnswer(bool open, const QString& extension) {
         switch (random_.bounded(open ? 4 : 3)) {
-            case 0: return std::nullopt;
+            case 0:
+                return std::nullopt;
             case 1:
                 return open ? openPaths_[static_cast<qsizetype>(random_.bounded(openPaths_.size()))]
                             : dir_.filePath(QStringLiteral("no/such/folder/x.") + extension);
@@ -291,7 +335,8 @@ QString BrokenRule(Suite& suite) {
             return QStringLiteral("two windows ") + window->objectName();
         }
         if (!suite.mdi->LoadedWindow(window->objectName())) {
-            return QStringLiteral("a window the main window does not know: ") + window->objectName();
+            return QStringLiteral("a window the main window does not know: ") +
+                   window->objectName();
         }
         anyVisible = anyVisible || window->isVisible();
     }
@@ -308,8 +353,9 @@ class RandomActionsTest : public QObject {
     Q_OBJECT
   private slots:
     void thousandsOfRandomActionsKeepTheSuiteWhole() {
-        const quint32 seed = static_cast<quint32>(EnvironmentNumber(
-            "SEFIRUNE_RANDOM_SEED", static_cast<int>(QRandomGenerator::global()->bounded(1 << 30))));
+        const quint32 seed = static_cast<quint32>(
+            EnvironmentNumber("SEFIRUNE_RANDOM_SEED",
+                              static_cast<int>(QRandomGenerator::global()->bounded(1 << 30))));
         const int actions = EnvironmentNumber("SEFIRUNE_RANDOM_ACTIONS", kDefaultActions);
         // Said first, so that even a crash leaves the seed in the log.
         qInfo("seed %u (repeat with SEFIRUNE_RANDOM_SEED=%u)", seed, seed);
@@ -323,17 +369,20 @@ class RandomActionsTest : public QObject {
                 if (window->isVisible()) ++shown[window->objectName()];
             }
             const QString broken = BrokenRule(suite);
-            QVERIFY2(broken.isEmpty(),
-                     qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
-                                    .arg(seed)
-                                    .arg(i)
-                                    .arg(user.lastAction, broken)));
+            QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
+                                                      .arg(seed)
+                                                      .arg(i)
+                                                      .arg(user.lastAction, broken)));
         }
         qInfo("seed %u: %d actions, %lld messages, %lld file dialogs, %lld printer dialogs", seed,
               actions, static_cast<long long>(suite.platform.messages.size()),
               static_cast<long long>(suite.platform.fileRequests.size()),
               static_cast<long long>(suite.platform.printerSelectionOffered.size()));
-        for (const auto& [name, count] : shown) qInfo("  %s up after %d actions", qPrintable(name), count);
+        for (const auto& [name, count] : shown)
+            qInfo("  %s up after %d actions", qPrintable(name), count);
+        for (const auto& [name, count] : user.dialogsOpened) {
+            qInfo("  dialog %s opened %d times", qPrintable(name), count);
+        }
     }
 };
 

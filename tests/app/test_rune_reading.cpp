@@ -79,7 +79,7 @@ class RuneReadingTest : public QObject {
         }));
         const QList<QAction*> menus = input->MenuActions();
         QCOMPARE(ActionTexts(menus),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
                  (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update",
                               "-", "&About Software"}));
@@ -227,7 +227,7 @@ class RuneReadingTest : public QObject {
         QCOMPARE(Control<QPushButton>(*display, "cmdBack")->text(), QStringLiteral("&Back"));
         const QList<QAction*> menus = display->MenuActions();
         QCOMPARE(ActionTexts(menus),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()), QStringList{"&Back"});
         QCOMPARE(menus[0]->menu()->actions()[0]->objectName(), QStringLiteral("mnuFileBack"));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()),

@@ -329,7 +329,7 @@ class StartAndMainWindowTest : public QObject {
     void mainMenuBarHasItsEntries() {
         Suite suite;
         QCOMPARE(suite.MenuBarTexts(),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
         const QList<QAction*> bar = suite.mdi->menuBar()->actions();
         QCOMPARE(ActionTexts(bar[0]->menu()->actions()), QStringList{"E&xit"});
         QCOMPARE(ActionTexts(bar[1]->menu()->actions()),
@@ -380,7 +380,7 @@ class StartAndMainWindowTest : public QObject {
                  (QStringList{"Generate My &Dadidedo Duvud Reading", "E&xit"}));
         Control<QPushButton>(*input, "cmdExit")->click();
         QCOMPARE(suite.MenuBarTexts(),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
         QCOMPARE(ActionTexts(suite.mdi->menuBar()->actions()[0]->menu()->actions()),
                  QStringList{"E&xit"});
     }
@@ -462,7 +462,7 @@ class StartAndMainWindowTest : public QObject {
         QVERIFY(!input->isVisible());
         QCOMPARE(Control<QLineEdit>(*input, "txtName")->text(), QStringLiteral("ANNA"));
         QCOMPARE(suite.MenuBarTexts(),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
     }
 
     void reportWindowsLeaveThePanelAlone() {

@@ -159,17 +159,20 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), day, month, 1980);
         QVERIFY(display);
-        display->SSTab1->setCurrentIndex(1);
-        QCOMPARE(display->lblPathsCardName->text(), pathCard);
-        QCOMPARE(display->one.cardName->text(), firstCard);
-        QCOMPARE(display->two.cardName->text(), secondCard);
-        QVERIFY(Shows(display->picPathsCard, PictureList::PathsCard, pathPicture));
-        QVERIFY(Shows(display->one.cardPicture, PictureList::SephirothsOneCard, firstPicture));
-        QVERIFY(Shows(display->two.cardPicture, PictureList::SephirothsTwoCard, secondPicture));
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(1);
+        QCOMPARE(Control<QLabel>(*display, "lblPathsCardName")->text(), pathCard);
+        QCOMPARE(Control<QLabel>(*display, "lbSephirothSOneCardName")->text(), firstCard);
+        QCOMPARE(Control<QLabel>(*display, "lbSephirothSTwoCardName")->text(), secondCard);
+        QVERIFY(
+            Shows(Control<QLabel>(*display, "picPathsCard"), PictureList::PathsCard, pathPicture));
+        QVERIFY(Shows(Control<QLabel>(*display, "PicOneSephirothsCard"),
+                      PictureList::SephirothsOneCard, firstPicture));
+        QVERIFY(Shows(Control<QLabel>(*display, "PicTwoSephirothsCard"),
+                      PictureList::SephirothsTwoCard, secondPicture));
         // The card's name stands on its path on the Tree, the only card label shown.
         int shown = 0;
         for (int sign = 0; sign < 12; ++sign) {
-            const QLabel* label = display->picTreeOfLife->SignLabel(static_cast<SunSign>(sign));
+            const QLabel* label = (&display->Diagram())->SignLabel(static_cast<SunSign>(sign));
             if (label->isVisible()) {
                 ++shown;
                 QCOMPARE(label->text(), pathCard);
@@ -207,11 +210,11 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), day, month, 1980);
         QVERIFY(display);
-        display->SSTab1->setCurrentIndex(1);
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(1);
         const QList<std::pair<QLabel*, QString>> pictures = {
-            {display->picPathsCard, pathCard},
-            {display->one.cardPicture, firstCard},
-            {display->two.cardPicture, secondCard}};
+            {Control<QLabel>(*display, "picPathsCard"), pathCard},
+            {Control<QLabel>(*display, "PicOneSephirothsCard"), firstCard},
+            {Control<QLabel>(*display, "PicTwoSephirothsCard"), secondCard}};
         for (const auto& [picture, card] : pictures) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(picture);
             QVERIFY(spoken);
@@ -225,13 +228,17 @@ class TarotReadingTest : public QObject {
             Suite suite;
             auto* display = Proceed(suite, QStringLiteral("ANNA"), 1, month, 1980);
             QVERIFY(display);
-            QCOMPARE(display->one.head->text(), QStringLiteral("Chesed"));
-            QCOMPARE(display->one.cardName->text(), QStringLiteral("The Fours"));
+            QCOMPARE(Control<QLabel>(*display, "lblOneSphereHead")->text(),
+                     QStringLiteral("Chesed"));
+            QCOMPARE(Control<QLabel>(*display, "lbSephirothSOneCardName")->text(),
+                     QStringLiteral("The Fours"));
             QCOMPARE(app::PictureKey(PictureList::SephirothsOneCard, 4),
                      QStringLiteral("4The Fours.jpg"));
-            QVERIFY(Shows(display->one.cardPicture, PictureList::SephirothsOneCard, 4));
-            QCOMPARE(display->one.cardDesc->toPlainText(),
-                     Meaning("The Fours", sefirune::tarot::CardPosition::First));
+            QVERIFY(Shows(Control<QLabel>(*display, "PicOneSephirothsCard"),
+                          PictureList::SephirothsOneCard, 4));
+            QCOMPARE(
+                Control<app::DescriptionBox>(*display, "txtOneSephriothCardDesc")->toPlainText(),
+                Meaning("The Fours", sefirune::tarot::CardPosition::First));
         }
     }
 
@@ -243,14 +250,20 @@ class TarotReadingTest : public QObject {
             Suite suite;
             auto* scorpio =
                 Proceed(suite, QStringLiteral("ANNA"), 1, QStringLiteral("November"), 1980);
-            QCOMPARE(scorpio->two.head->text(), QStringLiteral("Netzach"));
-            QCOMPARE(scorpio->two.cardDesc->toPlainText(), second);
+            QCOMPARE(Control<QLabel>(*scorpio, "lblTwoSphereHead")->text(),
+                     QStringLiteral("Netzach"));
+            QCOMPARE(
+                Control<app::DescriptionBox>(*scorpio, "txtTwoSephriothCardDesc")->toPlainText(),
+                second);
         }
         {
             Suite suite;
             auto* pisces = Proceed(suite, QStringLiteral("ANNA"), 1, QStringLiteral("March"), 1980);
-            QCOMPARE(pisces->one.head->text(), QStringLiteral("Netzach"));
-            QCOMPARE(pisces->one.cardDesc->toPlainText(), first);
+            QCOMPARE(Control<QLabel>(*pisces, "lblOneSphereHead")->text(),
+                     QStringLiteral("Netzach"));
+            QCOMPARE(
+                Control<app::DescriptionBox>(*pisces, "txtOneSephriothCardDesc")->toPlainText(),
+                first);
         }
     }
 
@@ -258,31 +271,34 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
         QVERIFY(display);
-        QCOMPARE(display->SSTab1->count(), 3);
-        QCOMPARE(display->SSTab1->tabText(0),
+        QCOMPARE(Control<QTabWidget>(*display, "SSTab1")->count(), 3);
+        QCOMPARE(Control<QTabWidget>(*display, "SSTab1")->tabText(0),
                  QStringLiteral("Attributes Of Sephiroths  Associated With Your Sun Sign"));
-        QCOMPARE(display->SSTab1->tabText(1),
+        QCOMPARE(Control<QTabWidget>(*display, "SSTab1")->tabText(1),
                  QStringLiteral("Attributes Of The Path  Associated with Your Sun Sign"));
-        QCOMPARE(display->SSTab1->tabText(2),
+        QCOMPARE(Control<QTabWidget>(*display, "SSTab1")->tabText(2),
                  QStringLiteral("About Your Sun Sign And Sephiroths "));
-        QCOMPARE(display->SSTab1->currentIndex(), 0);
+        QCOMPARE(Control<QTabWidget>(*display, "SSTab1")->currentIndex(), 0);
         // Malkhuth's empty attributes stand empty under their captions.
-        QCOMPARE(display->two.sphereSign->text(), QStringLiteral("Malkhuth"));
-        QCOMPARE(display->two.keyword->text(), QStringLiteral("Kingdom, Beginnings"));
+        QCOMPARE(Control<QLabel>(*display, "lblTwoSphereSign")->text(), QStringLiteral("Malkhuth"));
+        QCOMPARE(Control<QLabel>(*display, "lblTwoKeyword")->text(),
+                 QStringLiteral("Kingdom, Beginnings"));
         for (const QLabel* empty :
-             {display->two.luckyDay, display->two.color, display->two.wood, display->two.metal}) {
+             {Control<QLabel>(*display, "lblTwoLuckyDay"), Control<QLabel>(*display, "lblTwoColor"),
+              Control<QLabel>(*display, "lblTwoWood"), Control<QLabel>(*display, "lblTwoMetal")}) {
             QVERIFY(empty->text().isEmpty());
         }
         QCOMPARE(display->findChild<QLabel*>(QStringLiteral("lblTwoColorCaption"))->text(),
                  QStringLiteral("Color "));
-        display->SSTab1->setCurrentIndex(1);
-        QCOMPARE(display->lblPathName->text(), QStringLiteral("Path Of Qoph"));
-        QCOMPARE(display->lblHebrewLetter->text(),
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(1);
+        QCOMPARE(Control<QLabel>(*display, "lblPathName")->text(), QStringLiteral("Path Of Qoph"));
+        QCOMPARE(Control<QLabel>(*display, "lblHebrewLetter")->text(),
                  QStringLiteral("Qoph, which means back of the head"));
-        display->SSTab1->setCurrentIndex(2);
-        QCOMPARE(display->lblLiesPathName->text(), QStringLiteral("Path Of Qoph"));
-        QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Pisces"));
-        QVERIFY(display->lblSphereName->text().isEmpty());
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(2);
+        QCOMPARE(Control<QLabel>(*display, "lblLiesPathName")->text(),
+                 QStringLiteral("Path Of Qoph"));
+        QCOMPARE(Control<QLabel>(*display, "lblSunSignName")->text(), QStringLiteral("Pisces"));
+        QVERIFY(Control<QLabel>(*display, "lblSphereName")->text().isEmpty());
         QCOMPARE(ActionTexts(display->MenuActions()[0]->menu()->actions()),
                  (QStringList{"Print", "&Back", "Exit"}));
     }
@@ -291,25 +307,26 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
         QVERIFY(display);
-        display->one.desc->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), display->one.desc);
+        Control<app::DescriptionBox>(*display, "txtOneSphereDesc")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     Control<app::DescriptionBox>(*display, "txtOneSphereDesc"));
         const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         };
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(display->SSTab1->currentIndex(), 1);
+        QCOMPARE(Control<QTabWidget>(*display, "SSTab1")->currentIndex(), 1);
         press(Qt::Key_Tab, Qt::ControlModifier);
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(display->SSTab1->currentIndex(), 0);
+        QCOMPARE(Control<QTabWidget>(*display, "SSTab1")->currentIndex(), 0);
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(display->SSTab1->currentIndex(), 2);
+        QCOMPARE(Control<QTabWidget>(*display, "SSTab1")->currentIndex(), 2);
         QCOMPARE(suite.Area()->activeSubWindow(), display);
         // Tab stays on the page shown: the hidden pages' boxes are out of the way.
         for (int step = 0; step < 20; ++step) {
             press(Qt::Key_Tab, Qt::NoModifier);
             QWidget* focus = QApplication::focusWidget();
-            QVERIFY(!display->SSTab1->widget(0)->isAncestorOf(focus));
-            QVERIFY(!display->SSTab1->widget(1)->isAncestorOf(focus));
+            QVERIFY(!Control<QTabWidget>(*display, "SSTab1")->widget(0)->isAncestorOf(focus));
+            QVERIFY(!Control<QTabWidget>(*display, "SSTab1")->widget(1)->isAncestorOf(focus));
         }
     }
 
@@ -337,29 +354,29 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
         QVERIFY(display);
-        display->SSTab1->setCurrentIndex(page);
-        app::TreeOfLifeDiagram* tree = display->picTreeOfLife;
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(page);
+        app::TreeOfLifeDiagram* tree = (&display->Diagram());
         QVERIFY(tree->HintText()->isVisible());
 
         SendMove(tree->SphereLabel(10), QPoint(5, 5));
-        QCOMPARE(display->lblSphereName->text(), QStringLiteral("Daat"));
+        QCOMPARE(Control<QLabel>(*display, "lblSphereName")->text(), QStringLiteral("Daat"));
         const QString daat = ToQString(tree::SephirahByDiagramIndex(10)->SphereDesc);
         QVERIFY(daat.startsWith(QStringLiteral("Da'at is an invisible sphere")));
-        QCOMPARE(display->lblSphereDesc->text(), daat);
+        QCOMPARE(Control<QLabel>(*display, "lblSphereDesc")->text(), daat);
         QVERIFY(!tree->HintText()->isVisible());
         QVERIFY(!tree->HintPicture()->isVisible());
 
         if (place == QLatin1String("drawing")) {
             SendMove(tree, QPoint(2, 2));
         } else if (place == QLatin1String("tabs")) {
-            SendMove(display->SSTab1->tabBar(), QPoint(5, 5));
+            SendMove(Control<QTabWidget>(*display, "SSTab1")->tabBar(), QPoint(5, 5));
         } else if (place == QLatin1String("page")) {
-            QWidget* pageWidget = display->SSTab1->widget(page);
+            QWidget* pageWidget = Control<QTabWidget>(*display, "SSTab1")->widget(page);
             QVERIFY(!pageWidget->childAt(2, 2));
             SendMove(pageWidget, QPoint(2, 2));
         } else if (place == QLatin1String("sphere")) {
             SendMove(tree->SphereLabel(0), QPoint(5, 5));
-            QCOMPARE(display->lblSphereName->text(), QStringLiteral("Keter"));
+            QCOMPARE(Control<QLabel>(*display, "lblSphereName")->text(), QStringLiteral("Keter"));
             return;
         } else {
             QWidget* target = display->findChild<QWidget*>(place);
@@ -367,8 +384,8 @@ class TarotReadingTest : public QObject {
             if (auto* box = qobject_cast<QAbstractScrollArea*>(target)) target = box->viewport();
             SendMove(target, QPoint(2, 2));
         }
-        QCOMPARE(display->lblSphereName->text().isEmpty(), empties);
-        QCOMPARE(display->lblSphereDesc->text().isEmpty(), empties);
+        QCOMPARE(Control<QLabel>(*display, "lblSphereName")->text().isEmpty(), empties);
+        QCOMPARE(Control<QLabel>(*display, "lblSphereDesc")->text().isEmpty(), empties);
         // The hint does not come back.
         QVERIFY(!tree->HintText()->isVisible());
     }
@@ -380,29 +397,31 @@ class TarotReadingTest : public QObject {
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
         QVERIFY(display);
         QVERIFY(!display->findChild<QLabel*>(QStringLiteral("lblPathName")));
-        display->SSTab1->setCurrentIndex(1);
-        QCOMPARE(display->lblPathName->text(), QStringLiteral("Path Of Qoph"));
-        QCOMPARE(display->txtPathDecs->toPlainText(), display->txtPathDecs->Text());
-        QVERIFY(!display->txtPathDecs->Text().isEmpty());
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(1);
+        QCOMPARE(Control<QLabel>(*display, "lblPathName")->text(), QStringLiteral("Path Of Qoph"));
+        QCOMPARE(Control<app::DescriptionBox>(*display, "txtPathDecs")->toPlainText(),
+                 Control<app::DescriptionBox>(*display, "txtPathDecs")->Text());
+        QVERIFY(!Control<app::DescriptionBox>(*display, "txtPathDecs")->Text().isEmpty());
 
         const auto aries = sefirune::tarot::ReadTarot({"ANNA", {18, 3, 1980}});
         QVERIFY(sefirune::ReadingOf(aries));
         display->ShowTarotReading(*sefirune::ReadingOf(aries));
-        QCOMPARE(display->lblPathName->text(), QStringLiteral("Path Of He"));
-        display->SSTab1->setCurrentIndex(2);
-        QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Aries"));
-        QCOMPARE(display->lblLiesPathName->text(), QStringLiteral("Path Of He"));
+        QCOMPARE(Control<QLabel>(*display, "lblPathName")->text(), QStringLiteral("Path Of He"));
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(2);
+        QCOMPARE(Control<QLabel>(*display, "lblSunSignName")->text(), QStringLiteral("Aries"));
+        QCOMPARE(Control<QLabel>(*display, "lblLiesPathName")->text(),
+                 QStringLiteral("Path Of He"));
     }
 
     void backThenANewSignMarksOnlyTheNewOne() {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 1, QStringLiteral("November"), 1980);
         QVERIFY(display);
-        QCOMPARE(display->picTreeOfLife->MarkedSign(), SunSign::Scorpio);
+        QCOMPARE((&display->Diagram())->MarkedSign(), SunSign::Scorpio);
         auto* input = suite.Loaded<frmKabbalahTarotMain>();
         input->move(input->x(), 200);
 
-        display->cmdBack->click();
+        Control<QPushButton>(*display, "cmdBack")->click();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
         QVERIFY(input->isVisible());
@@ -416,7 +435,7 @@ class TarotReadingTest : public QObject {
         Control<QPushButton>(*input, "cmdProceed")->click();
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
-        app::TreeOfLifeDiagram* tree = display->picTreeOfLife;
+        app::TreeOfLifeDiagram* tree = (&display->Diagram());
         for (int sphere = 0; sphere < 11; ++sphere) {
             // Pisces joins Netzach (6) and Malkhuth (9).
             QCOMPARE(tree->SphereFill(sphere) == kHighlight, sphere == 6 || sphere == 9);
@@ -433,7 +452,7 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
         QVERIFY(display);
-        display->mnuFileExit->trigger();
+        Control<QAction>(*display, "mnuFileExit")->trigger();
         DeleteUnloadedWindows();
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
         QVERIFY(!suite.Loaded<frmKabbalahTarotMain>()->isVisible());
@@ -444,7 +463,7 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral(" ANNA "), 12, QStringLiteral("March"), 1980);
         QVERIFY(display);
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         QVERIFY(report);
         QVERIFY(report->isVisible());
@@ -513,7 +532,8 @@ class TarotReadingTest : public QObject {
         QCOMPARE(valueAfter("Tarot Cards Associated With Sephiroths :- ", 1),
                  QStringLiteral("The Tens\r\n\r\n"));
         QCOMPARE(valueAfter("More About Card :- ", 0),
-                 display->one.cardDesc->toPlainText() + "\r\n\r\n");
+                 Control<app::DescriptionBox>(*display, "txtOneSephriothCardDesc")->toPlainText() +
+                     "\r\n\r\n");
         QCOMPARE(valueAfter("Tarot Cards Associated With The Paths :- ", 0),
                  QStringLiteral("The Moon\r\n\r\n"));
         for (const char* empty : {"Lucky Day :- ", "Color  :- ", "Wood  :- ", "Metal  :- "})
@@ -546,7 +566,7 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
         QVERIFY(display);
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         const sefirune::report::Report saved = report->Runs();
         suite.platform.saveFileAnswers.push_back(path);
@@ -586,9 +606,9 @@ class TarotReadingTest : public QObject {
         QCOMPARE(details.year->currentText(), QStringLiteral("1980"));
         display = suite.Loaded<frmKabbalahTarotDisplay>();
         QVERIFY(display);
-        display->SSTab1->setCurrentIndex(2);
-        QCOMPARE(display->lblSunSignName->text(), QStringLiteral("Pisces"));
-        display->cmdPrint->click();
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(2);
+        QCOMPARE(Control<QLabel>(*display, "lblSunSignName")->text(), QStringLiteral("Pisces"));
+        Control<QPushButton>(*display, "cmdPrint")->click();
         QVERIFY(suite.Loaded<frmKabbalahTarotSave>()->Runs() == saved);
         QVERIFY(suite.platform.messages.isEmpty());
     }
@@ -619,7 +639,7 @@ class TarotReadingTest : public QObject {
         QVERIFY(!suite.Loaded<frmKabbalahTarotDisplay>());
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
         Control<QPushButton>(*input, "cmdProceed")->click();
-        suite.Loaded<frmKabbalahTarotDisplay>()->cmdPrint->click();
+        Control<QPushButton>(*suite.Loaded<frmKabbalahTarotDisplay>(), "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         suite.platform.saveFileAnswers.push_back(std::nullopt);
         Control<QPushButton>(*report, "cmdSave")->click();
@@ -638,7 +658,7 @@ class TarotReadingTest : public QObject {
         const QString path = blocker + QStringLiteral("/anna.kat");
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 12, QStringLiteral("March"), 1980);
-        display->cmdPrint->click();
+        Control<QPushButton>(*display, "cmdPrint")->click();
         auto* report = suite.Loaded<frmKabbalahTarotSave>();
         suite.platform.saveFileAnswers.push_back(path);
         Control<QPushButton>(*report, "cmdSave")->click();
@@ -656,16 +676,16 @@ class TarotReadingTest : public QObject {
         Suite suite;
         auto* display = Proceed(suite, QStringLiteral("ANNA"), 20, QStringLiteral("March"), 1980);
         QVERIFY(display);
-        display->SSTab1->setCurrentIndex(1);
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(1);
         const QByteArray expected = qgetenv("SEFIRUNE_EXPECTED_DEVICE_PIXEL_RATIO");
         const struct {
             const QLabel* label;
             PictureList list;
             int position;
         } cards[] = {
-            {display->picPathsCard, PictureList::PathsCard, 11},
-            {display->one.cardPicture, PictureList::SephirothsOneCard, 9},
-            {display->two.cardPicture, PictureList::SephirothsTwoCard, 11},
+            {Control<QLabel>(*display, "picPathsCard"), PictureList::PathsCard, 11},
+            {Control<QLabel>(*display, "PicOneSephirothsCard"), PictureList::SephirothsOneCard, 9},
+            {Control<QLabel>(*display, "PicTwoSephirothsCard"), PictureList::SephirothsTwoCard, 11},
         };
         for (const auto& card : cards) {
             const qreal ratio = card.label->devicePixelRatio();

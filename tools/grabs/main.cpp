@@ -299,17 +299,18 @@ void Tarot(Grabber& grabber, const Person& person, bool first) {
 
     input->ProceedToTarotReading();
     auto* display = Must(session.Loaded<frmKabbalahTarotDisplay>(), "tarot result");
-    if (display->SSTab1->count() != 3) throw Failure("tarot result without its three pages");
+    if (Control<QTabWidget>(*display, "SSTab1")->count() != 3)
+        throw Failure("tarot result without its three pages");
     for (int page = 0; page < 3; ++page) {
-        display->SSTab1->setCurrentIndex(page);
+        Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(page);
         grabber.TakeMain(session, name + "-result-tab" + kTabs[page]);
     }
     // The third page is where the hovered sphere is described.
-    HoverSphere(*display->picTreeOfLife, 5);
+    HoverSphere(*(&display->Diagram()), 5);
     grabber.TakeMain(session, name + "-result-tab3-sun-sign-hover-sphere5");
 
     session.ParkTheMouse();
-    display->SSTab1->setCurrentIndex(0);
+    Control<QTabWidget>(*display, "SSTab1")->setCurrentIndex(0);
     display->Print();
     auto* report = Must(session.Loaded<frmKabbalahTarotSave>(), "tarot report");
     grabber.TakeReport(session, *report, name + "-report");

@@ -69,6 +69,7 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
 
     // The input of the reading shown; before the first, the input of no reading.
     const ReadingInput& Input() const;
+    store::RecordedInput ShownInput() const override { return Recorded(kReading, Input()); }
 
     // The Tree of Life with the reading marked on it.
     TreeOfLifeDiagram& Diagram() const { return *treeDiagram_; }

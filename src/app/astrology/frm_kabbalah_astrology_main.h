@@ -24,6 +24,7 @@ class frmKabbalahAstrologyMain final : public OneNameInputWindow {
     // cmdProceed and its File item: checks the input, captures it, fills the result window
     // with the reading of the sign and steps aside for it.
     void GetReading();
+    void Proceed() override { GetReading(); }
     // cmdOpen and its File item: the saved reading's values go into the fields, then the
     // reading action runs as if pressed.
     void OpenSaved();

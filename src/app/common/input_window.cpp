@@ -129,6 +129,16 @@ void OneNameInputWindow::FocusNameOnShow() {
     Form()->setFocusProxy(nameBox_);
 }
 
+void OneNameInputWindow::EnterAndProceed(const store::ReadingRequest& request) {
+    const auto* oneName = std::get_if<treeoflife::SunSignRequest>(&request);
+    if (!oneName) return;
+    nameBox_->setText(QString::fromStdString(oneName->name));
+    dayList_->setCurrentIndex(oneName->date.dayIndex);
+    monthList_->setCurrentIndex(oneName->date.monthIndex);
+    yearList_->setCurrentText(QString::number(oneName->date.year));
+    Proceed();
+}
+
 OneNameInputWindow::Details OneNameInputWindow::EnteredDetails() const {
     return {nameBox_->text().toStdString(), SelectedDate(dayList_, monthList_, yearList_)};
 }

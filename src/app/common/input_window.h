@@ -11,6 +11,7 @@
 
 #include "app/common/reading_window.h"
 #include "common/validation.h"
+#include "store/people.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,6 +24,11 @@ class InputWindow : public ReadingWindow {
     Q_OBJECT
   public:
     InputWindow(ReadingHost& host, const QString& formName);
+
+    // Enters what a reading took into the window's fields, as if typed and chosen (a year its
+    // list does not hold leaves the list as it is), and runs its get-reading action as if
+    // pressed. Used to read for a person of the People book and to show a recorded reading.
+    virtual void EnterAndProceed(const store::ReadingRequest& request) = 0;
 
   protected:
     // A caption with its objectName, announced by its text.
@@ -58,6 +64,10 @@ class OneNameInputWindow : public InputWindow {
     Q_OBJECT
   public:
     using InputWindow::InputWindow;
+
+    void EnterAndProceed(const store::ReadingRequest& request) override;
+    // The window's get-reading action.
+    virtual void Proceed() = 0;
 
   protected:
     // Builds the "Your Details" group: the name box, and the date lists under "Date Of Birth"

@@ -40,8 +40,7 @@ class ReadingHost {
 
     // The start panel picMain that covers the client area.
     virtual void SetStartPanelVisible(bool visible) = 0;
-    // Whether a loaded window other than this one keeps the panel hidden: one that is shown
-    // and is not a report window.
+    // Whether a loaded window other than this one keeps the panel hidden: one that is shown.
     virtual bool PanelHiddenByOtherThan(const ReadingWindow* window) const = 0;
 
     // frmAbout, modal over the suite; returns when it is closed.

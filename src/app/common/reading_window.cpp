@@ -19,7 +19,9 @@
 #include "app/common/geometry.h"
 #include "app/common/link_label.h"
 #include "app/common/modal_guard.h"
+#include "app/common/people_menu.h"
 #include "app/common/reading_order.h"
+#include "app/common/result_window.h"
 
 namespace sefirune::app {
 namespace {
@@ -220,6 +222,8 @@ QList<QAction*> ReadingWindow::SetMenus(std::initializer_list<MenuItem> fileItem
     }
     menuActions_ =
         QList<QAction*>{file->menuAction()} + HelpMenuEntries(this, host_, updateCaption);
+    menuActions_ << PeopleMenuEntry(
+        this, host_, role_ == Role::Result ? static_cast<ResultWindow*>(this) : nullptr);
     return items;
 }
 

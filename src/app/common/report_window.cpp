@@ -129,6 +129,9 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
     if (result_ && Host().IsLoaded(result_)) {
         if (resultToTop_) result_->MoveToTop();
         Host().ShowWindow(result_);
+    } else if (!Host().PanelHiddenByOtherThan(this)) {
+        // The last window of the suite as it ends: the panel is what is left.
+        Host().SetStartPanelVisible(true);
     }
 }
 

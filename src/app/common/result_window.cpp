@@ -4,6 +4,7 @@
 
 #include "app/common/controls.h"
 #include "app/common/one_line_label.h"
+#include "common/calendar.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -49,6 +50,11 @@ void AttributeGrid::SetValue(QLabel* value, const QString& text) {
 
 void AttributeGrid::SetValue(QLabel* value, std::string_view text) {
     SetValue(value, ToQString(text));
+}
+
+store::RecordedInput ResultWindow::Recorded(Reading kind, const ReadingInput& input) {
+    const int month = MonthIndexFromName(input.month).value_or(0);
+    return store::RecordedInput::OneName(kind, {input.name, {input.day - 1, month, input.year}});
 }
 
 ResultWindow::ResultWindow(ReadingHost& host, const QString& formName)

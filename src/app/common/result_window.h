@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/common/reading_window.h"
+#include "common/reading_input.h"
 #include "store/people.h"
 
 class QLabel;
@@ -43,6 +44,10 @@ class ResultWindow : public ReadingWindow {
     bool IsRecorded() const { return recorded_; }
 
   protected:
+    // A one-name reading's input as the People book records it: the name as the reading took
+    // it and the date lists' positions of its date.
+    static store::RecordedInput Recorded(Reading kind, const ReadingInput& input);
+
     // The "&File" menu of a result window that has a report: "Print", "&Back" and "Exit"
     // (mnuFilePrint, mnuFileBack, mnuFileExit), then the shared entries.
     struct ReportingFileMenu {

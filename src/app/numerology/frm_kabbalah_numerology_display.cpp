@@ -1,5 +1,7 @@
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 
+#include "common/calendar.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,6 +128,16 @@ void frmKabbalahNumerologyDisplay::Back() {
 
 void frmKabbalahNumerologyDisplay::Print() {
     OpenReport(new frmKabbalahNumerologySave(Host(), *this, shown_));
+}
+
+store::RecordedInput frmKabbalahNumerologyDisplay::ShownInput() const {
+    const numerology::NumerologyInput& input = shown_.input;
+    const int month = MonthIndexFromName(input.month).value_or(0);
+    return store::RecordedInput::Numerology({input.firstName,
+                                             input.middleName,
+                                             input.lastName,
+                                             {input.day - 1, month, input.year},
+                                             input.hour});
 }
 
 }  // namespace sefirune::app

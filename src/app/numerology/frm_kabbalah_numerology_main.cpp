@@ -116,6 +116,19 @@ void frmKabbalahNumerologyMain::Load() {
     FillNumberList(secondList_, 0, 59);
 }
 
+void frmKabbalahNumerologyMain::EnterAndProceed(const store::ReadingRequest& request) {
+    const auto* entered = std::get_if<numerology::NumerologyRequest>(&request);
+    if (!entered) return;
+    firstNameBox_->setText(QString::fromStdString(entered->firstName));
+    middleNameBox_->setText(QString::fromStdString(entered->middleName));
+    lastNameBox_->setText(QString::fromStdString(entered->lastName));
+    dayList_->setCurrentIndex(entered->date.dayIndex);
+    monthList_->setCurrentIndex(entered->date.monthIndex);
+    yearList_->setCurrentText(QString::number(entered->date.year));
+    hourList_->setCurrentIndex(entered->hour);
+    GetInterpretation();
+}
+
 void frmKabbalahNumerologyMain::GetInterpretation() {
     const auto outcome = numerology::ReadNumerology(
         {firstNameBox_->text().toStdString(), middleNameBox_->text().toStdString(),

@@ -26,6 +26,7 @@ class frmKabbalahNumerologyMain final : public InputWindow {
     // cmdNext and File > "Get My &Interpretation": checks the input, then shows the six
     // results in the result window and steps aside.
     void GetInterpretation();
+    void EnterAndProceed(const store::ReadingRequest& request) override;
 
     // Empties the three name boxes (Back from the result window); the lists keep theirs.
     void ClearNames();

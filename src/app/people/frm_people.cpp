@@ -84,8 +84,8 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSectionResizeMode(PeopleModel::Name, QHeaderView::Stretch);
-    for (const int column : {PeopleModel::DateOfBirth, PeopleModel::SunSign,
-                             PeopleModel::Readings, PeopleModel::LastReading}) {
+    for (const int column : {PeopleModel::DateOfBirth, PeopleModel::SunSign, PeopleModel::Readings,
+                             PeopleModel::LastReading}) {
         header->setSectionResizeMode(column, QHeaderView::Interactive);
     }
     header->resizeSection(PeopleModel::DateOfBirth, 150);
@@ -93,26 +93,27 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
     header->resizeSection(PeopleModel::Readings, 80);
     header->resizeSection(PeopleModel::LastReading, 150);
 
-    addButton_ = Button("cmdAddPerson", QStringLiteral("&New Person..."), form,
-                        [this] { AddPerson(); });
-    editButton_ = Button("cmdEditPerson", QStringLiteral("&Edit Person..."), form,
-                         [this] { EditPerson(); });
+    addButton_ =
+        Button("cmdAddPerson", QStringLiteral("&New Person..."), form, [this] { AddPerson(); });
+    editButton_ =
+        Button("cmdEditPerson", QStringLiteral("&Edit Person..."), form, [this] { EditPerson(); });
     deleteButton_ = Button("cmdDeletePerson", QStringLiteral("Dele&te Person..."), form,
                            [this] { DeletePerson(); });
-    readButton_ = new QPushButton(QStringLiteral("&Read for This Person"), form);
-    readButton_->setObjectName(QStringLiteral("cmdReadForPerson"));
-    NameControl(readButton_, QStringLiteral("cmdReadForPerson"), readButton_->text());
-    auto* readings = new QMenu(readButton_);
+    // The button opens a menu of the four readings under it, as a click or a key press of the
+    // button (nothing while a modal window is open).
+    auto* readings = new QMenu(this);
     readings->setObjectName(QStringLiteral("mnuReadForPerson"));
-    for (const Reading reading : {Reading::Astrology, Reading::Numerology, Reading::Tarot,
-                                  Reading::Runes}) {
+    for (const Reading reading : kReadings) {
         const ReadingDescriptor* described = Host().Describe(reading);
         if (!described) continue;
         QAction* item = readings->addAction(QLatin1String(described->name));
         item->setObjectName(QStringLiteral("mnuRead") + QString::number(int(reading)));
         OnTriggered(item, [this, reading] { ReadForPerson(reading); });
     }
-    readButton_->setMenu(readings);
+    readButton_ = Button(
+        "cmdReadForPerson", QStringLiteral("&Read for This Person..."), form, [this, readings] {
+            readings->exec(readButton_->mapToGlobal(QPoint(0, readButton_->height())));
+        });
     closeButton_ = Button("cmdClose", QStringLiteral("&Close"), form, [this] { Unload(); });
 
     auto* personButtons = new QVBoxLayout;
@@ -149,8 +150,8 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
         form);
     journalHint->setObjectName(QStringLiteral("lblJournalHint"));
     journalHint->setWordWrap(true);
-    showButton_ = Button("cmdShowReading", QStringLiteral("Sho&w Reading"), form,
-                         [this] { ShowReading(); });
+    showButton_ =
+        Button("cmdShowReading", QStringLiteral("Sho&w Reading"), form, [this] { ShowReading(); });
 
     bookState_ = new QLabel(form);
     bookState_->setObjectName(QStringLiteral("lblBookState"));
@@ -193,11 +194,10 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
         search_->SetSearch(text);
         if (!SelectedPerson() && search_->rowCount() > 0) peopleTable_->selectRow(0);
     });
-    connect(peopleTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] {
-                ShowJournal();
-                UpdateButtons();
-            });
+    connect(peopleTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        ShowJournal();
+        UpdateButtons();
+    });
     connect(peopleTable_, &QTableView::doubleClicked, this, [this] { EditPerson(); });
     connect(journal_, &JournalModel::noteEdited, this, &frmPeople::SaveNote);
     connect(journalTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -345,8 +345,8 @@ void frmPeople::EditPerson() {
     const store::PersonSummary* summary = people_->At(people_->RowOf(*person));
     if (!summary) return;
     const platform::Platform::ModalScope modal(Platform());
-    QPointer<PersonDialog> dialog = new PersonDialog(
-        Platform(), QStringLiteral("Edit Person"), summary->person.details, this);
+    QPointer<PersonDialog> dialog =
+        new PersonDialog(Platform(), QStringLiteral("Edit Person"), summary->person.details, this);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const store::PersonDetails details = dialog ? dialog->Details() : store::PersonDetails{};
     delete dialog.data();

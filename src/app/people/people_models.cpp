@@ -11,7 +11,10 @@ namespace sefirune::app {
 QString BirthDateText(const store::BirthDate& date) {
     const auto month = static_cast<std::size_t>(date.month - 1);
     if (month >= kMonthNames.size()) return {};
-    return QStringLiteral("%1 %2 %3").arg(date.day).arg(ToQString(kMonthNames[month])).arg(date.year);
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day)
+        .arg(ToQString(kMonthNames[month]))
+        .arg(date.year);
 }
 
 QString SunSignText(const store::BirthDate& date) {

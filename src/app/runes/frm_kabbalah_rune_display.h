@@ -27,6 +27,7 @@ class frmKabbalahRuneDisplay final : public ResultWindow {
     // the reading.
     void ShowRuneReading(const runes::RuneReadingValue& value);
     const runes::RuneReadingValue& ShownReading() const { return shown_; }
+    store::RecordedInput ShownInput() const override { return Recorded(kReading, shown_.input); }
 
   private:
     // The controls, each with its object name beside it.

@@ -20,6 +20,7 @@ class frmKabbalahRuneMain final : public OneNameInputWindow {
     // cmdKabbalahRunes, mnuGenerateKabbalahRunes, Escape, and Enter away from the buttons:
     // checks the input, then shows the reading in the result window and steps aside.
     void GenerateReading();
+    void Proceed() override { GenerateReading(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -20,12 +20,17 @@
 #include "app/common/focus_ring.h"
 #include "app/common/geometry.h"
 #include "app/common/help_menus.h"
+#include "app/common/input_window.h"
 #include "app/common/link_label.h"
+#include "app/common/people_menu.h"
 #include "app/common/reading_window.h"
+#include "app/common/result_window.h"
+#include "app/people/frm_people.h"
 #include "app/pictures/pictures.h"
 #include "app/shell/reading_windows.h"
 #include "app/shell/start_application.h"
 #include "platform/platform.h"
+#include "store/people_book.h"
 
 namespace sefirune::app {
 namespace {
@@ -310,6 +315,7 @@ void frmMDI::CreateMenus() {
     connect(exit, &QAction::triggered, this, &QWidget::close);
     ownMenuActions_ = QList<QAction*>{file->menuAction()} +
                       HelpMenuEntries(this, *this, UpdateItemCaption::AccessKeyU);
+    ownMenuActions_ << PeopleMenuEntry(this, *this, nullptr);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     menuBar()->addActions(ownMenuActions_);
 }
@@ -473,6 +479,93 @@ void frmMDI::ShowAbout() {
     QPointer<frmAbout> about = new frmAbout(platform_, this);
     about->exec();
     delete about.data();
+}
+
+bool frmMDI::PanelHiddenByOtherThan(const ReadingWindow* window) const {
+    for (const QPointer<ReadingWindow>& loaded : loadedWindows_) {
+        if (loaded && loaded != window && loaded->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const ReadingDescriptor* frmMDI::Describe(Reading reading) const {
+    for (const ReadingDescriptor* described : InstalledReadings()) {
+        if (described->reading == reading) return described;
+    }
+    return nullptr;
+}
+
+store::PeopleBook& frmMDI::Book() {
+    if (!book_) {
+        // The People window lists everyone before the whole file is checked, and checks it
+        // right after its first paint.
+        store::BookOptions options;
+        options.checkOnOpen = false;
+        book_ = std::make_unique<store::PeopleBook>(store::DefaultBookPath(), options);
+    }
+    return *book_;
+}
+
+void frmMDI::OpenPeople() {
+    if (platform_.IsModalOpen()) return;
+    auto* people = qobject_cast<frmPeople*>(LoadedWindow(QLatin1String(frmPeople::kFormName)));
+    if (!people) {
+        people = new frmPeople(*this, Book());
+        LoadWindow(people);
+        if (!IsLoaded(people)) return;
+    }
+    SetStartPanelVisible(false);
+    ShowWindow(people);
+}
+
+ResultWindow* frmMDI::ReadFor(const store::RecordedInput& input) {
+    const ReadingDescriptor* described = Describe(input.kind);
+    if (!described || platform_.IsModalOpen()) return nullptr;
+    OpenReading(input.kind);
+    auto* entry = qobject_cast<InputWindow*>(LoadedWindow(QLatin1String(described->inputFormName)));
+    if (!entry) return nullptr;
+    entry->EnterAndProceed(input.request);
+    auto* result =
+        qobject_cast<ResultWindow*>(LoadedWindow(QLatin1String(described->resultFormName)));
+    return result && result->isVisible() ? result : nullptr;
+}
+
+void frmMDI::AddToPeopleBook(ResultWindow& result) {
+    const QPointer<ResultWindow> shown(&result);
+    const auto tell = [this, &shown](const QString& text, platform::MessageIcon icon) {
+        platform_.ShowMessage(shown ? static_cast<QWidget*>(shown.data()) : this, text, icon,
+                              platform::MessageButtons::Ok);
+    };
+    if (result.IsRecorded()) {
+        tell(QStringLiteral("This reading is already in the People book."),
+             platform::MessageIcon::Information);
+        return;
+    }
+    const store::RecordedInput input = result.ShownInput();
+    const store::PersonDetails person = store::PersonFromInput(input);
+    const store::BookResult<store::PeopleBook::Found> found = Book().FindOrAddPerson(person);
+    if (!found.ok()) {
+        tell(found.reason, platform::MessageIcon::Critical);
+        return;
+    }
+    const store::BookResult<qint64> recorded = Book().RecordReading(found.value.id, input);
+    if (!recorded.ok()) {
+        tell(recorded.reason, platform::MessageIcon::Critical);
+        return;
+    }
+    result.MarkRecorded();
+    if (auto* people =
+            qobject_cast<frmPeople*>(LoadedWindow(QLatin1String(frmPeople::kFormName)))) {
+        people->Refresh();
+    }
+    const QString name = store::FullName(person);
+    tell(found.value.added
+             ? QStringLiteral("%1 is now in the People book, with this reading in their journal.")
+                   .arg(name)
+             : QStringLiteral("This reading is now in the journal of %1.").arg(name),
+         platform::MessageIcon::Information);
 }
 
 void frmMDI::UpdateMenus(const ReadingWindow* leaving) {

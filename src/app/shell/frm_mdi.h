@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 #include "app/common/reading_host.h"
 #include "common/readings.h"
@@ -44,7 +45,13 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     void ShowWindow(ReadingWindow* window) override;
     void WindowUnloaded(ReadingWindow* window) override;
     void SetStartPanelVisible(bool visible) override;
+    bool PanelHiddenByOtherThan(const ReadingWindow* window) const override;
     void ShowAbout() override;
+    const ReadingDescriptor* Describe(Reading reading) const override;
+    store::PeopleBook& Book() override;
+    void OpenPeople() override;
+    ResultWindow* ReadFor(const store::RecordedInput& input) override;
+    void AddToPeopleBook(ResultWindow& result) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +82,8 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     QList<QPointer<ReadingWindow>> loadedWindows_;  // in load order
     QList<QAction*> ownMenuActions_;
     std::size_t lastOpened_ = 0;  // the reading whose button the start panel's focus goes to
+    // The People book, made when it is first used: nothing of it is read at start.
+    std::unique_ptr<store::PeopleBook> book_;
 };
 
 }  // namespace sefirune::app

@@ -4,8 +4,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
@@ -233,15 +233,15 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
 
     auto* fraTreeOfLife = new QGroupBox(QLatin1String(TreeOfLifeDiagram::kCaption), form);
     NameControl(fraTreeOfLife, QStringLiteral("fraTreeOfLife"), fraTreeOfLife->title());
-    picTreeOfLife = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Tarot, fraTreeOfLife);
+    treeDiagram_ = new TreeOfLifeDiagram(TreeOfLifeDiagram::Variant::Tarot, fraTreeOfLife);
     auto* treeLayout = new QVBoxLayout(fraTreeOfLife);
-    treeLayout->addWidget(picTreeOfLife, 0, Qt::AlignHCenter | Qt::AlignTop);
+    treeLayout->addWidget(treeDiagram_, 0, Qt::AlignHCenter | Qt::AlignTop);
     treeLayout->addStretch();
 
-    SSTab1 = new TabControl(
+    tabs_ = new TabControl(
         kTabWidth, [this](int page) { BuildPage(page); }, form);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setAccessibleName(QStringLiteral("Dazavaru Dizez Reading"));
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    tabs_->setAccessibleName(QStringLiteral("Dazavaru Dizez Reading"));
     // Each page joins the tab control before its controls are made, so that they are made
     // in their final place once rather than moved there with it. The first page is made
     // now; the path's and the sun sign's when they are first wanted, which spares the
@@ -250,7 +250,7 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     const auto addPage = [this](const char* objectName, const QString& title) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(objectName));
-        SSTab1->addTab(page, title);
+        tabs_->addTab(page, title);
         return page;
     };
     pages_[0] = addPage("pageSephiroths", ToQString(tarot::kSpheresHeading));
@@ -262,25 +262,25 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     auto* sides = new QHBoxLayout;
     sides->setSpacing(10);
     sides->addWidget(fraTreeOfLife, 0);
-    sides->addWidget(SSTab1, 1);
+    sides->addWidget(tabs_, 1);
     content->addLayout(sides);
 
-    cmdPrint = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
-    cmdBack = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
-    cmdMdiExit = Button("cmdMdiExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
-    for (QPushButton* button : {cmdPrint, cmdBack, cmdMdiExit}) AddBottomButton(button);
+    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
+    backButton_ = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
+    exitButton_ = Button("cmdMdiExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+    for (QPushButton* button : {printButton_, backButton_, exitButton_}) AddBottomButton(button);
 
     const ReportingFileMenu file =
         SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyC);
-    mnuFilePrint = file.print;
-    mnuFileBack = file.back;
-    mnuFileExit = file.exit;
+    printAction_ = file.print;
+    backAction_ = file.back;
+    exitAction_ = file.exit;
 
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is in this window; the
     // main window would otherwise take them to switch between its child windows.
     const auto turnPage = [this](int step) {
-        const int count = SSTab1->count();
-        SSTab1->setCurrentIndex((SSTab1->currentIndex() + step + count) % count);
+        const int count = tabs_->count();
+        tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
     };
     auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     nextPage->setContext(Qt::WidgetWithChildrenShortcut);
@@ -294,15 +294,15 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     // The sphere under the mouse is described on the third page; moving over the rest of the
     // drawing, the tab control, its first two pages or the two long texts of the third
     // empties the description again.
-    connect(picTreeOfLife, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
+    connect(treeDiagram_, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
         BuildPage(kSunSignPage);
-        ShowHoveredSphere(lblSphereName, lblSphereDesc, diagramIndex);
+        ShowHoveredSphere(hoveredSphereName_, hoveredSphereText_, diagramIndex);
     });
-    connect(picTreeOfLife, &TreeOfLifeDiagram::hoveredOutsideSpheres, this,
+    connect(treeDiagram_, &TreeOfLifeDiagram::hoveredOutsideSpheres, this,
             &frmKabbalahTarotDisplay::ClearHoveredSphere);
-    EmptyDescriptionOnMove({SSTab1, SSTab1->tabBar()});
+    EmptyDescriptionOnMove({tabs_, tabs_->tabBar()});
 
-    form->setFocusProxy(SSTab1);
+    form->setFocusProxy(tabs_);
 }
 
 void frmKabbalahTarotDisplay::EmptyDescriptionOnMove(const QList<QWidget*>& areas) {
@@ -331,7 +331,7 @@ void frmKabbalahTarotDisplay::BuildPage(int index) {
     if (index == kSunSignPage) {
         // On the third page the two long texts and the page's bare ground empty the
         // description; the rest of it is the description's own.
-        EmptyDescriptionOnMove({page, lblSphereDesc, lblSunSignDesc});
+        EmptyDescriptionOnMove({page, hoveredSphereText_, signText_});
     } else {
         // Everything on the first two pages, their boxes and selectable labels included.
         EmptyDescriptionOnMove(QList<QWidget*>{page} << page->findChildren<QWidget*>());
@@ -344,21 +344,22 @@ void frmKabbalahTarotDisplay::ShowPage(int index) {
     const tree::TreePath& path = *reading.path;
     switch (index) {
         case kSpheresPage:
-            ShowSphere(one, *reading.firstSphere);
-            ShowSphere(two, *reading.secondSphere);
-            ShowCard(one.cardName, one.cardPicture, one.cardDesc, *reading.firstCard,
-                     PictureList::SephirothsOneCard, reading.firstCardMeaning);
-            ShowCard(two.cardName, two.cardPicture, two.cardDesc, *reading.secondCard,
-                     PictureList::SephirothsTwoCard, reading.secondCardMeaning);
+            ShowSphere(sphereOne_, *reading.firstSphere);
+            ShowSphere(sphereTwo_, *reading.secondSphere);
+            ShowCard(sphereOne_.cardName, sphereOne_.cardPicture, sphereOne_.cardDesc,
+                     *reading.firstCard, PictureList::SephirothsOneCard, reading.firstCardMeaning);
+            ShowCard(sphereTwo_.cardName, sphereTwo_.cardPicture, sphereTwo_.cardDesc,
+                     *reading.secondCard, PictureList::SephirothsTwoCard,
+                     reading.secondCardMeaning);
             break;
         case kPathPage:
-            ShowPath(*this, path);
-            txtPathDecs->SetText(path.PathDesc);
-            ShowCard(lblPathsCardName, picPathsCard, txtAboutYourPathsCards, *reading.pathCard,
+            ShowPath(path_, path);
+            pathText_->SetText(path.PathDesc);
+            ShowCard(pathCardName_, pathCardPicture_, pathCardText_, *reading.pathCard,
                      PictureList::PathsCard, reading.pathCard->Meaning);
             break;
         default:
-            ShowSunSign(lblSunSignName, lblSunSignDesc, lblLiesPathName, *reading.sign, path);
+            ShowSunSign(signName_, signText_, signPathName_, *reading.sign, path);
             break;
     }
 }
@@ -366,15 +367,15 @@ void frmKabbalahTarotDisplay::ShowPage(int index) {
 void frmKabbalahTarotDisplay::FillSpheresPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(6);
-    one = SphereBlock(QStringLiteral("One"),
-                      QStringLiteral("Tarot Cards Associated With Sephiroths"), page);
+    sphereOne_ = SphereBlock(QStringLiteral("One"),
+                             QStringLiteral("Tarot Cards Associated With Sephiroths"), page);
     auto* line = new QFrame(page);
     line->setObjectName(QStringLiteral("linSpheres"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
-    two = SphereBlock(QStringLiteral("Two"),
-                      QStringLiteral("Tarot Cards Associated With The Sephiroths"), page);
+    sphereTwo_ = SphereBlock(QStringLiteral("Two"),
+                             QStringLiteral("Tarot Cards Associated With The Sephiroths"), page);
     layout->addStretch();
 }
 
@@ -426,12 +427,12 @@ frmKabbalahTarotDisplay::SpherePage frmKabbalahTarotDisplay::SphereBlock(const Q
 }
 
 void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
-    lblPathName = Heading(QStringLiteral("lblPathName"), page);
-    txtPathDecs = new DescriptionBox(QStringLiteral("txtPathDecs"), 6, page);
-    txtPathDecs->setAccessibleName(QStringLiteral("Path description"));
+    path_.lblPathName = Heading(QStringLiteral("lblPathName"), page);
+    pathText_ = new DescriptionBox(QStringLiteral("txtPathDecs"), 6, page);
+    pathText_->setAccessibleName(QStringLiteral("Path description"));
 
     auto* attributes = new AttributeGrid;
-    AddPathAttributes(*this, kPathRows, [&](const QString& objectName, const QString& caption) {
+    AddPathAttributes(path_, kPathRows, [&](const QString& objectName, const QString& caption) {
         QLabel* value = attributes->AddRow(objectName, caption, page);
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::NoTextInteraction);  // plain, as the other values
@@ -439,24 +440,23 @@ void frmKabbalahTarotDisplay::FillPathPage(QWidget* page) {
     });
     attributes->setRowStretch(attributes->rowCount(), 1);
 
-    lblPathsCardName = ValueLabel(QStringLiteral("lblPathsCardName"), page);
-    picPathsCard = CardPicture(QStringLiteral("picPathsCard"), page);
-    txtAboutYourPathsCards = new DescriptionBox(QStringLiteral("txtAboutYourPathsCards"), 8, page);
+    pathCardName_ = ValueLabel(QStringLiteral("lblPathsCardName"), page);
+    pathCardPicture_ = CardPicture(QStringLiteral("picPathsCard"), page);
+    pathCardText_ = new DescriptionBox(QStringLiteral("txtAboutYourPathsCards"), 8, page);
 
     auto* details = new QHBoxLayout;
     details->setSpacing(14);
     details->addLayout(attributes, 1);
     details->addLayout(
         CardArea(QStringLiteral("lblPathsCardHead"),
-                 QStringLiteral("Tarot Cards Associated With The Path"), lblPathsCardName,
-                 picPathsCard, QStringLiteral("More About Tarot Card"), txtAboutYourPathsCards,
-                 page),
+                 QStringLiteral("Tarot Cards Associated With The Path"), pathCardName_,
+                 pathCardPicture_, QStringLiteral("More About Tarot Card"), pathCardText_, page),
         1);
 
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(8);
-    layout->addWidget(lblPathName);
-    layout->addWidget(txtPathDecs);
+    layout->addWidget(path_.lblPathName);
+    layout->addWidget(pathText_);
     layout->addSpacing(6);
     layout->addLayout(details);
     layout->addStretch();
@@ -468,48 +468,48 @@ void frmKabbalahTarotDisplay::FillSunSignPage(QWidget* page) {
         QStringLiteral("Move Your Mouse Over The Sephiroths To Know More About Sephiroths"), page);
     lblMoveMouse->setWordWrap(true);
 
-    lblSphereName = Heading(QStringLiteral("lblSphereName"), page, 1.1, kSphereNameColor);
-    lblSphereName->setAccessibleName(QStringLiteral("Sphere under the mouse"));
+    hoveredSphereName_ = Heading(QStringLiteral("lblSphereName"), page, 1.1, kSphereNameColor);
+    hoveredSphereName_->setAccessibleName(QStringLiteral("Sphere under the mouse"));
     // Room for the longest description, so the page does not jump as the mouse moves.
-    lblSphereDesc = new ParagraphLabel(QStringLiteral("lblSphereDesc"), 10, page);
-    lblSphereDesc->setAccessibleName(QStringLiteral("Sphere description"));
+    hoveredSphereText_ = new ParagraphLabel(QStringLiteral("lblSphereDesc"), 10, page);
+    hoveredSphereText_->setAccessibleName(QStringLiteral("Sphere description"));
 
     QLabel* lblPathAssociated =
         AttributeGrid::CaptionLabel(QStringLiteral("lblPathAssociated"),
                                     QStringLiteral("Path Associated With Your Sun Sign"), page);
-    lblLiesPathName = ValueLabel(QStringLiteral("lblLiesPathName"), page);
-    LabelField(lblPathAssociated, lblLiesPathName);
+    signPathName_ = ValueLabel(QStringLiteral("lblLiesPathName"), page);
+    LabelField(lblPathAssociated, signPathName_);
     auto* path = new QHBoxLayout;
     path->setSpacing(12);
     path->addWidget(lblPathAssociated);
-    path->addWidget(lblLiesPathName, 1);
+    path->addWidget(signPathName_, 1);
 
-    lblSunSignName = Heading(QStringLiteral("lblSunSignName"), page);
-    lblSunSignName->setAccessibleName(QStringLiteral("Your Sun Sign"));
-    lblSunSignDesc = new ParagraphLabel(QStringLiteral("lblSunSignDesc"), 11, page);
-    lblSunSignDesc->setAccessibleName(QStringLiteral("About your sun sign"));
+    signName_ = Heading(QStringLiteral("lblSunSignName"), page);
+    signName_->setAccessibleName(QStringLiteral("Your Sun Sign"));
+    signText_ = new ParagraphLabel(QStringLiteral("lblSunSignDesc"), 11, page);
+    signText_->setAccessibleName(QStringLiteral("About your sun sign"));
 
     auto* layout = new QVBoxLayout(page);
     layout->setSpacing(8);
     layout->addWidget(lblMoveMouse);
-    layout->addWidget(lblSphereName);
-    layout->addWidget(lblSphereDesc);
+    layout->addWidget(hoveredSphereName_);
+    layout->addWidget(hoveredSphereText_);
     layout->addSpacing(8);
     layout->addLayout(path);
     layout->addSpacing(8);
-    layout->addWidget(lblSunSignName);
-    layout->addWidget(lblSunSignDesc);
+    layout->addWidget(signName_);
+    layout->addWidget(signText_);
     layout->addStretch();
 }
 
 void frmKabbalahTarotDisplay::Load() {
     PlaceOnLoad();
-    SSTab1->setCurrentIndex(0);
+    tabs_->setCurrentIndex(0);
 }
 
 void frmKabbalahTarotDisplay::ShowTarotReading(const tarot::TarotReadingValue& value) {
     shown_ = value;
-    picTreeOfLife->MarkReading(shown_.Sign());
+    treeDiagram_->MarkReading(shown_.Sign());
     for (int page = 0; page < kPageCount; ++page) {
         if (built_[page]) ShowPage(page);
     }
@@ -517,8 +517,8 @@ void frmKabbalahTarotDisplay::ShowTarotReading(const tarot::TarotReadingValue& v
 
 void frmKabbalahTarotDisplay::ClearHoveredSphere() {
     if (!built_[kSunSignPage]) return;
-    AttributeGrid::SetValue(lblSphereName, QString());
-    AttributeGrid::SetValue(lblSphereDesc, QString());
+    AttributeGrid::SetValue(hoveredSphereName_, QString());
+    AttributeGrid::SetValue(hoveredSphereText_, QString());
 }
 
 bool frmKabbalahTarotDisplay::eventFilter(QObject* watched, QEvent* event) {
@@ -531,7 +531,7 @@ bool frmKabbalahTarotDisplay::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     ClearHoveredSphere();
-    if (watched == lblSphereDesc || watched == lblSunSignDesc) return true;
+    if (watched == hoveredSphereText_ || watched == signText_) return true;
     return ResultWindow::eventFilter(watched, event);
 }
 
@@ -543,6 +543,10 @@ void frmKabbalahTarotDisplay::Back() {
 
 void frmKabbalahTarotDisplay::Print() {
     OpenReport(new frmKabbalahTarotSave(Host(), *this, shown_));
+}
+
+store::RecordedInput frmKabbalahTarotDisplay::ShownInput() const {
+    return Recorded(kReading, shown_.input);
 }
 
 }  // namespace sefirune::app

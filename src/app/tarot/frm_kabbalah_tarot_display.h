@@ -20,9 +20,9 @@ namespace sefirune::app {
 
 class TreeOfLifeDiagram;
 
-// The path's fields (lblPathName, lblHebrewLetter, ...) are the window's own members; the
-// page leaves the path's tarot correspondence out, its card standing beside the attributes.
-class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
+// The page of the path leaves the path's tarot correspondence out, its card standing beside
+// the attributes.
+class frmKabbalahTarotDisplay final : public ResultWindow {
     Q_OBJECT
   public:
     static constexpr char kFormName[] = "frmKabbalahTarotDisplay";
@@ -33,9 +33,10 @@ class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
     // Places the window and selects the first page.
     void Load() override;
 
-    // Marks the reading on the Tree and fills the three pages: spheres, path, sign, then the
-    // cards with their pictures and meanings. The reading is kept, with its input, for the
-    // report. (The text boxes lay their texts out when they are first shown.)
+    // Marks the reading on the Tree and fills the pages made so far: spheres, path, sign,
+    // then the cards with their pictures and meanings. The reading is kept, with its input,
+    // for the report and for the pages made later. (The text boxes lay their texts out when
+    // they are first shown.)
     void ShowTarotReading(const tarot::TarotReadingValue& value);
 
     // cmdBack and File > "&Back": the input window comes back at the top with its values,
@@ -45,40 +46,8 @@ class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
     void Print();
 
     const ReadingInput& Input() const { return shown_.input; }
-
-    // A sphere's fields with the card of its page.
-    struct SpherePage : SphereView {
-        QLabel* cardName;
-        QLabel* cardPicture;
-        DescriptionBox* cardDesc;
-    };
-
-    TreeOfLifeDiagram* picTreeOfLife;
-    QTabWidget* SSTab1;
-    // Page 1: lblOneSphereHead, txtOneSphereDesc, ... lbSephirothSOneCardName,
-    // PicOneSephirothsCard, txtOneSephriothCardDesc, and the same with "Two".
-    SpherePage one;
-    SpherePage two;
-    // Page 2 and page 3 are made when first wanted (shown, or hovered for page 3): until
-    // then their fields are null.
-    // Page 2.
-    DescriptionBox* txtPathDecs = nullptr;
-    QLabel* lblPathsCardName = nullptr;
-    QLabel* picPathsCard = nullptr;
-    DescriptionBox* txtAboutYourPathsCards = nullptr;
-    // Page 3.
-    QLabel* lblSphereName = nullptr;
-    QLabel* lblSphereDesc = nullptr;
-    QLabel* lblLiesPathName = nullptr;
-    QLabel* lblSunSignName = nullptr;
-    QLabel* lblSunSignDesc = nullptr;
-
-    QPushButton* cmdPrint;
-    QPushButton* cmdBack;
-    QPushButton* cmdMdiExit;
-    QAction* mnuFilePrint;
-    QAction* mnuFileBack;
-    QAction* mnuFileExit;
+    store::RecordedInput ShownInput() const override;
+    TreeOfLifeDiagram& Diagram() const { return *treeDiagram_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +57,13 @@ class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
     static constexpr int kPathPage = 1;
     static constexpr int kSunSignPage = 2;
     static constexpr int kPageCount = 3;
+
+    // A sphere's fields with the card of its page.
+    struct SpherePage : SphereView {
+        QLabel* cardName;
+        QLabel* cardPicture;
+        DescriptionBox* cardDesc;
+    };
 
     // Makes a page's controls, once, and shows the reading on them if there is one.
     void BuildPage(int index);
@@ -101,6 +77,34 @@ class frmKabbalahTarotDisplay final : public ResultWindow, public PathView {
     SpherePage SphereBlock(const QString& which, const QString& cardHeading, QWidget* parent);
 
     void ClearHoveredSphere();
+
+    // The controls, each with its object name beside it. The second and third pages' are made
+    // when their page is first wanted (shown, or hovered for the third): null until then.
+    TreeOfLifeDiagram* treeDiagram_;  // picTreeOfLife
+    QTabWidget* tabs_;                // SSTab1
+    // Page 1: lblOneSphereHead, txtOneSphereDesc, ... lbSephirothSOneCardName,
+    // PicOneSephirothsCard, txtOneSephriothCardDesc, and the same with "Two".
+    SpherePage sphereOne_{};
+    SpherePage sphereTwo_{};
+    // Page 2.
+    PathView path_;                           // lblPathName, lblHebrewLetter, ...
+    DescriptionBox* pathText_ = nullptr;      // txtPathDecs
+    QLabel* pathCardName_ = nullptr;          // lblPathsCardName
+    QLabel* pathCardPicture_ = nullptr;       // picPathsCard
+    DescriptionBox* pathCardText_ = nullptr;  // txtAboutYourPathsCards
+    // Page 3.
+    QLabel* hoveredSphereName_ = nullptr;  // lblSphereName
+    QLabel* hoveredSphereText_ = nullptr;  // lblSphereDesc
+    QLabel* signPathName_ = nullptr;       // lblLiesPathName
+    QLabel* signName_ = nullptr;           // lblSunSignName
+    QLabel* signText_ = nullptr;           // lblSunSignDesc
+
+    QPushButton* printButton_;  // cmdPrint
+    QPushButton* backButton_;   // cmdBack
+    QPushButton* exitButton_;   // cmdMdiExit
+    QAction* printAction_;      // mnuFilePrint
+    QAction* backAction_;       // mnuFileBack
+    QAction* exitAction_;       // mnuFileExit
 
     tarot::TarotReadingValue shown_{};
     QWidget* sunSignPage_ = nullptr;

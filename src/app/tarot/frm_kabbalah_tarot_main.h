@@ -25,6 +25,7 @@ class frmKabbalahTarotMain final : public OneNameInputWindow {
     // cmdProceed and its menu item: checks the input, captures it, has the reading built and
     // shown in the result window, and steps aside.
     void ProceedToTarotReading();
+    void Proceed() override { ProceedToTarotReading(); }
     // cmdOpen and its menu item: reads a ".kat" file into the fields, then proceeds as if
     // cmdProceed had been pressed.
     void OpenSavedTarotReading();
