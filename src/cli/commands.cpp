@@ -13,6 +13,7 @@
 #include <string>
 
 #include "astrology/astrology_flow.h"
+#include "astrology/astrology_working.h"
 #include "common/calendar.h"
 #include "common/cp1252.h"
 #include "common/name_filter.h"
@@ -21,13 +22,16 @@
 #include "files.h"
 #include "json_output.h"
 #include "numerology/numerology_flow.h"
+#include "numerology/numerology_working.h"
 #include "platform/qtcore/file_writer.h"
 #include "platform/qtcore/saved_reading_file.h"
 #include "platform/qtcore/text.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
 #include "runes/runes_flow.h"
+#include "runes/runes_working.h"
 #include "tarot/tarot_flow.h"
+#include "tarot/tarot_working.h"
 
 namespace sefirune::cli {
 namespace {
@@ -39,15 +43,17 @@ constexpr const char* kTopUsage =
     "\n"
     "Commands:\n"
     "  numerology --first NAME [--middle NAME] --last NAME --date YYYY-MM-DD [--hour H]\n"
-    "             [--json] [--rtf FILE]\n"
+    "             [--json] [--rtf FILE] [--explain]\n"
     "  astrology  --name NAME --date YYYY-MM-DD [--json] [--rtf FILE] [--save FILE]\n"
+    "             [--explain]\n"
     "  tarot      --name NAME --date YYYY-MM-DD [--json] [--rtf FILE] [--save FILE]\n"
-    "  runes      --name NAME --date YYYY-MM-DD [--json]\n"
-    "  open FILE [--json] [--rtf FILE]\n"
+    "             [--explain]\n"
+    "  runes      --name NAME --date YYYY-MM-DD [--json] [--explain]\n"
+    "  open FILE [--json] [--rtf FILE] [--explain]\n"
     "\n"
     "Names are taken as if typed into the reading's name box: letters become capitals and\n"
-    "the blank passes; any other character is refused. Run 'sefirune COMMAND --help' for\n"
-    "the options of one command.\n"
+    "the blank passes; any other character is refused. --explain adds how the reading was\n"
+    "worked out. Run 'sefirune COMMAND --help' for the options of one command.\n"
     "\n"
     "Exit status: 0 the reading was printed; 1 the suite refused the input or could not\n"
     "write a file; 2 the arguments were wrong.\n";
@@ -144,6 +150,11 @@ class CommandParser {
     }
     // The options more than one command takes.
     void AddJsonFlag() { AddFlag("json", "Print the reading as JSON."); }
+    void AddExplainFlag() {
+        AddFlag("explain",
+                "Also show how the reading was worked out: after the reading, or as "
+                "\"explanation\" in its JSON.");
+    }
     void AddRtfOption() {
         AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
     }
@@ -274,8 +285,25 @@ bool SaveFile(const QString& path, std::string_view bytes) {
     return false;
 }
 
-void PrintJson(const QJsonObject& json) {
+// The reading's JSON; with --explain, its working as the member "explanation".
+void PrintJson(QJsonObject json, const std::optional<Working>& working) {
+    if (working) json["explanation"] = WorkingJson(*working);
     Write(stdout, QJsonDocument(json).toJson(QJsonDocument::Indented));
+}
+
+// With --explain, after the reading's own text: an empty line, then the working's lines.
+void PrintWorking(const std::optional<Working>& working) {
+    if (!working) return;
+    PrintText("\n");
+    PrintText(WorkingText(*working));
+}
+
+// The working when --explain asked for it.
+template <typename Value>
+std::optional<Working> WorkingIf(bool explain, Working (*explainReading)(const Value&),
+                                 const Value& value) {
+    if (!explain) return std::nullopt;
+    return explainReading(value);
 }
 
 // The date as the input windows' lists give it.
@@ -288,17 +316,20 @@ struct TreeOutputs {
     std::optional<QString> rtf;
     std::optional<QString> save;
     bool json = false;
+    bool explain = false;
 };
 
 // Astrology and tarot alike: the files asked for, then the report or the JSON on stdout.
 int WriteTreeOutputs(const report::Report& report, const ReadingInput& input,
-                     const std::function<QJsonObject()>& toJson, const TreeOutputs& outputs) {
+                     const std::function<QJsonObject()>& toJson,
+                     const std::optional<Working>& working, const TreeOutputs& outputs) {
     if (outputs.rtf && !SaveFile(*outputs.rtf, report::WriteRtf(report))) return kExitRefused;
     if (outputs.save && !SaveFile(*outputs.save, SavedReadingBytes(input))) return kExitRefused;
     if (outputs.json) {
-        PrintJson(toJson());
+        PrintJson(toJson(), working);
     } else {
         PrintText(report::ReportText(report, true));
+        PrintWorking(working);
     }
     return kExitOk;
 }
@@ -309,7 +340,8 @@ int FinishAstrology(std::string_view name, const Date& date, const TreeOutputs& 
     const astrology::AstrologyReadingValue& value = *ReadingOf(outcome);
     return WriteTreeOutputs(
         report::BuildAstrologyReport(value.input, value.reading, kMainSite), value.input,
-        [&value] { return AstrologyJson(value.input, value.reading); }, outputs);
+        [&value] { return AstrologyJson(value.input, value.reading); },
+        WorkingIf(outputs.explain, astrology::ExplainAstrology, value), outputs);
 }
 
 int FinishTarot(std::string_view name, const Date& date, const TreeOutputs& outputs) {
@@ -318,7 +350,8 @@ int FinishTarot(std::string_view name, const Date& date, const TreeOutputs& outp
     const tarot::TarotReadingValue& value = *ReadingOf(outcome);
     return WriteTreeOutputs(
         report::BuildTarotReport(value.input, value.reading, kMainSite), value.input,
-        [&value] { return TarotJson(value.input, value.reading); }, outputs);
+        [&value] { return TarotJson(value.input, value.reading); },
+        WorkingIf(outputs.explain, tarot::ExplainTarot, value), outputs);
 }
 
 int Numerology(const QStringList& arguments) {
@@ -331,6 +364,7 @@ int Numerology(const QStringList& arguments) {
     cmd.AddValueOption("hour", "H", "Hour of birth, 0-23 (default 0).");
     cmd.AddJsonFlag();
     cmd.AddRtfOption();
+    cmd.AddExplainFlag();
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string first = cmd.Name("first");
     const std::string middle = cmd.Name("middle", false);
@@ -352,10 +386,12 @@ int Numerology(const QStringList& arguments) {
     const numerology::NumerologyReadingValue& value = *ReadingOf(outcome);
     const auto report = report::BuildNumerologyReport(value.result, value.descriptions);
     if (rtf && !SaveFile(*rtf, report::WriteRtf(report))) return kExitRefused;
+    const auto working = WorkingIf(cmd.IsSet("explain"), numerology::ExplainNumerology, value);
     if (cmd.IsSet("json")) {
-        PrintJson(NumerologyJson(value.input, value.result, value.descriptions));
+        PrintJson(NumerologyJson(value.input, value.result, value.descriptions), working);
     } else {
         PrintText(report::ReportText(report, true));
+        PrintWorking(working);
     }
     return kExitOk;
 }
@@ -370,10 +406,12 @@ int TreeReading(const QString& command, const QString& synopsis, std::string_vie
     cmd.AddJsonFlag();
     cmd.AddRtfOption();
     cmd.AddValueOption("save", "FILE", "Also save the reading's input to reopen it later.");
+    cmd.AddExplainFlag();
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string name = cmd.Name("name");
     const Date date = cmd.BirthDate();
-    const TreeOutputs outputs{cmd.Value("rtf"), cmd.Value("save"), cmd.IsSet("json")};
+    const TreeOutputs outputs{cmd.Value("rtf"), cmd.Value("save"), cmd.IsSet("json"),
+                              cmd.IsSet("explain")};
     cmd.RefuseSameFile(outputs.rtf, "--rtf", outputs.save, "--save");
     const auto typed = TypeName(name);
     if (!typed) return Refuse(refusal);
@@ -385,6 +423,7 @@ int Runes(const QStringList& arguments) {
     cmd.AddValueOption("name", "NAME", "Name (required).");
     cmd.AddBirthDateOption(kLastReadingYear);
     cmd.AddJsonFlag();
+    cmd.AddExplainFlag();
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string name = cmd.Name("name");
     const Date date = cmd.BirthDate();
@@ -394,8 +433,9 @@ int Runes(const QStringList& arguments) {
     if (const Validation* refusal = RefusalOf(outcome)) return Refuse(refusal->message);
     const runes::RuneReadingValue& reading = *ReadingOf(outcome);
     const runes::RuneStone& rune = *reading.stone;
+    const auto working = WorkingIf(cmd.IsSet("explain"), runes::ExplainRunes, reading);
     if (cmd.IsSet("json")) {
-        PrintJson(RunesJson(reading.input, *reading.sign, rune));
+        PrintJson(RunesJson(reading.input, *reading.sign, rune), working);
         return kExitOk;
     }
     std::string text;
@@ -409,6 +449,7 @@ int Runes(const QStringList& arguments) {
     row(runes::kKeywordsCaption, rune.Keywords);
     text += std::string(runes::kMeaningCaption) + ":\n" + std::string(rune.Meaning) + "\n";
     PrintText(text);
+    PrintWorking(working);
     return kExitOk;
 }
 
@@ -418,6 +459,7 @@ int Open(const QStringList& arguments) {
     cmd.AddPositional("FILE", "The saved reading.");
     cmd.AddJsonFlag();
     cmd.AddRtfOption();
+    cmd.AddExplainFlag();
     if (!cmd.Parse(arguments)) return kExitOk;
     const QString path = cmd.Positional(0);
     const auto rtf = cmd.Value("rtf");
@@ -433,7 +475,7 @@ int Open(const QStringList& arguments) {
     // The input window's lists start on their first entries; the file moves those it matches.
     const auto fields = RestoreReadingFields(lines, {}, kFirstYear, kLastReadingYear);
     const Date date{fields.date.dayIndex + 1, fields.date.monthIndex, fields.date.year};
-    const TreeOutputs outputs{rtf, std::nullopt, cmd.IsSet("json")};
+    const TreeOutputs outputs{rtf, std::nullopt, cmd.IsSet("json"), cmd.IsSet("explain")};
     return astrology ? FinishAstrology(fields.name, date, outputs)
                      : FinishTarot(fields.name, date, outputs);
 }
