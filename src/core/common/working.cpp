@@ -69,6 +69,15 @@ WorkingValue NumberWithText(std::string name, int number, std::string text) {
     return {std::move(name), std::move(text), number};
 }
 
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts) text.append(part);
+    return text;
+}
+
 void AppendStep(Working& working, std::string about, std::vector<WorkingValue> inputs,
                 Operation operation, std::string rule, WorkingValue result,
                 std::optional<TableCell> cell) {

@@ -3,9 +3,11 @@
 // the values it takes, the rule it applies (with the table cell a look-up read) and the value
 // it gives. The readings make their working from their reading value; the windows and the
 // tool show it through WorkingLines, so both show the same lines.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sefirune {
@@ -73,6 +75,18 @@ inline constexpr std::string_view kWorkingHeading = "How It Was Worked Out";
 WorkingValue NumberValue(std::string name, int number);
 WorkingValue TextValue(std::string name, std::string text);
 WorkingValue NumberWithText(std::string name, int number, std::string text);
+
+// Text made of its parts, in one allocation: the workings build many short texts.
+std::string Concat(std::initializer_list<std::string_view> parts);
+
+// The values a step takes, moved in where they can be.
+template <typename... Values>
+std::vector<WorkingValue> Inputs(Values&&... values) {
+    std::vector<WorkingValue> inputs;
+    inputs.reserve(sizeof...(values));
+    (inputs.push_back(std::forward<Values>(values)), ...);
+    return inputs;
+}
 
 // Appends a step to the working.
 void AppendStep(Working& working, std::string about, std::vector<WorkingValue> inputs,

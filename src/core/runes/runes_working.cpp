@@ -11,7 +11,7 @@ Working ExplainRunes(const RuneReadingValue& value) {
     treeoflife::AppendSignSteps(working, value.input, *value.sign, *value.path, *value.firstSphere,
                                 *value.secondSphere);
     const std::string signName(value.sign->SignName);
-    AppendStep(working, "Rune stone", {TextValue("sun sign", signName)}, Operation::LookUp,
+    AppendStep(working, "Rune stone", Inputs(TextValue("sun sign", signName)), Operation::LookUp,
                "Each stone of the rune-stone table belongs to one sun sign; the stone is the one "
                "that belongs to " +
                    signName + ".",

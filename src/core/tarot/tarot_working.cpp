@@ -40,7 +40,7 @@ Working ExplainTarot(const TarotReadingValue& value) {
     treeoflife::AppendSignSteps(working, value.input, *reading.sign, *reading.path,
                                 *reading.firstSphere, *reading.secondSphere);
     AppendStep(
-        working, "Card of the path", {TextValue("path", std::string(reading.path->PathName))},
+        working, "Card of the path", Inputs(TextValue("path", std::string(reading.path->PathName))),
         Operation::LookUp,
         "The path-card table gives each path its major-arcana card, by the path's sun "
         "sign.",

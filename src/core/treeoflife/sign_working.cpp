@@ -22,7 +22,7 @@ void AppendSignSteps(Working& working, const ReadingInput& input, const SunSignI
     const WorkingValue month = TextValue("month", input.month);
     const WorkingValue year = NumberValue("year", input.year);
     const std::string dayAndMonth = std::to_string(input.day) + " " + input.month;
-    AppendStep(working, "Birth date", {day, month, year}, Operation::Given,
+    AppendStep(working, "Birth date", Inputs(day, month, year), Operation::Given,
                "The date of birth as entered.",
                TextValue("birth date", dayAndMonth + " " + std::to_string(input.year)));
 
@@ -40,7 +40,7 @@ void AppendSignSteps(Working& working, const ReadingInput& input, const SunSignI
 
     const WorkingValue dayMonth = TextValue("day and month of birth", dayAndMonth);
     const WorkingValue signValue = TextValue("sun sign", name);
-    AppendStep(working, "Sun sign", {dayMonth}, Operation::LookUp,
+    AppendStep(working, "Sun sign", Inputs(dayMonth), Operation::LookUp,
                "The sun sign is the row of the sun-sign table whose days, from its first to its "
                "last, hold the day and month of birth; the year does not enter.",
                signValue, TableCell{std::string(kSunSignsTable), name, "first day to last day"});
@@ -48,10 +48,10 @@ void AppendSignSteps(Working& working, const ReadingInput& input, const SunSignI
     const std::string lastDay = DayAndMonth(sign.lastDay);
     const WorkingValue firstValue = TextValue("first day of " + name, firstDay);
     const WorkingValue lastValue = TextValue("last day of " + name, lastDay);
-    AppendStep(working, "First day of " + name, {signValue}, Operation::LookUp,
+    AppendStep(working, "First day of " + name, Inputs(signValue), Operation::LookUp,
                "The sun-sign table gives the first day of each sign.", firstValue,
                TableCell{std::string(kSunSignsTable), name, "first day"});
-    AppendStep(working, "Last day of " + name, {signValue}, Operation::LookUp,
+    AppendStep(working, "Last day of " + name, Inputs(signValue), Operation::LookUp,
                "The sun-sign table gives the last day of each sign.", lastValue,
                TableCell{std::string(kSunSignsTable), name, "last day"});
 
@@ -67,16 +67,16 @@ void AppendSignSteps(Working& working, const ReadingInput& input, const SunSignI
                    : dayAndMonth + " is on or before " + lastDay + ".";
     }
     if (leapDay) why += " 29 February falls in " + name + " in every leap year alike.";
-    AppendStep(working, dayAndMonth + " falls in " + name, {dayMonth, firstValue, lastValue},
+    AppendStep(working, dayAndMonth + " falls in " + name, Inputs(dayMonth, firstValue, lastValue),
                Operation::Within, std::move(why), TextValue("sun sign of " + dayAndMonth, name));
 
     const WorkingValue pathValue = TextValue("path", std::string(path.PathName));
-    AppendStep(working, "Path", {signValue}, Operation::LookUp,
+    AppendStep(working, "Path", Inputs(signValue), Operation::LookUp,
                "Each sun sign has its own path on the Tree of Life, in the path table.", pathValue,
                TableCell{std::string(kPathsTable), name, "path"});
     const auto sphereStep = [&](std::string about, std::string valueName, const Sephirah& sphere) {
         TableCell cell{std::string(kPathsTable), name, valueName};
-        AppendStep(working, std::move(about), {pathValue}, Operation::LookUp,
+        AppendStep(working, std::move(about), Inputs(pathValue), Operation::LookUp,
                    "A path joins two spheres of the Tree; the path table gives each by its number, "
                    "and the sphere table gives the sphere of that number.",
                    NumberWithText(std::move(valueName), sphere.Number, SphereText(sphere)),
