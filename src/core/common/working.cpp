@@ -18,13 +18,7 @@ std::string Shown(const std::string& text) {
 }
 
 std::string ValueLine(std::string_view verb, const WorkingValue& value) {
-    std::string line = "  ";
-    line += verb;
-    line += ' ';
-    line += value.name;
-    line += ": ";
-    line += Shown(value.text);
-    return line;
+    return Concat({"  ", verb, " ", value.name, ": ", Shown(value.text)});
 }
 
 }  // namespace
@@ -95,13 +89,13 @@ std::vector<std::string> WorkingLines(const Working& working) {
     for (std::size_t i = 0; i < working.steps.size(); ++i) {
         const WorkingStep& step = working.steps[i];
         lines.emplace_back();
-        lines.push_back("Step " + std::to_string(i + 1) + " of " + count + ": " + step.about);
+        lines.push_back(Concat({"Step ", std::to_string(i + 1), " of ", count, ": ", step.about}));
         for (const WorkingValue& input : step.inputs) lines.push_back(ValueLine("Takes", input));
-        lines.push_back("  Rule: " + step.rule.text);
+        lines.push_back(Concat({"  Rule: ", step.rule.text}));
         if (step.rule.cell) {
             const TableCell& cell = *step.rule.cell;
-            lines.push_back("  Table: " + cell.table + "; row: " + cell.row +
-                            "; column: " + cell.column);
+            lines.push_back(
+                Concat({"  Table: ", cell.table, "; row: ", cell.row, "; column: ", cell.column}));
         }
         lines.push_back(ValueLine("Gives", step.result));
     }

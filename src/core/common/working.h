@@ -31,8 +31,8 @@ struct TableCell {
     bool operator==(const TableCell&) const = default;
 };
 
-// What a step does with the values it takes. Each kind but the last three is arithmetic any
-// reader can redo from the step alone.
+// What a step does with the values it takes. A reader can redo every kind from the step alone
+// (a look-up against its table) except given, choose and within, whose text says why.
 enum class Operation {
     Given,      // the result is what was entered, put together
     LookUp,     // the result is read from one cell of a table

@@ -6,15 +6,15 @@ namespace sefirune::runes {
 
 Working ExplainRunes(const RuneReadingValue& value) {
     Working working;
-    working.title = std::string(kWorkingHeading) + ": Dadidedo Duvud";
+    working.title = Concat({kWorkingHeading, ": Dadidedo Duvud"});
     working.steps.reserve(11);
     treeoflife::AppendSignSteps(working, value.input, *value.sign, *value.path, *value.firstSphere,
                                 *value.secondSphere);
     const std::string signName(value.sign->SignName);
     AppendStep(working, "Rune stone", Inputs(TextValue("sun sign", signName)), Operation::LookUp,
-               "Each stone of the rune-stone table belongs to one sun sign; the stone is the one "
-               "that belongs to " +
-                   signName + ".",
+               Concat({"Each stone of the rune-stone table belongs to one sun sign; the stone is "
+                       "the one that belongs to ",
+                       signName, "."}),
                TextValue("rune stone", std::string(value.stone->Name)),
                TableCell{std::string(kRuneStonesTable), signName, "stone"});
     return working;

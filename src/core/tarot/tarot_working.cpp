@@ -8,7 +8,7 @@ namespace sefirune::tarot {
 namespace {
 
 // The cards of one sphere, from the sphere-card table by the sphere's number.
-void AppendSphereCardStep(Working& working, std::string about, const std::string& place,
+void AppendSphereCardStep(Working& working, std::string about, std::string_view place,
                           const treeoflife::Sephirah& sphere, const TarotCard& card,
                           CardPosition position) {
     std::string rule =
@@ -24,9 +24,9 @@ void AppendSphereCardStep(Working& working, std::string about, const std::string
     }
     const std::string sphereText = treeoflife::SphereText(sphere);
     AppendStep(working, std::move(about),
-               {NumberWithText(place + " sphere", sphere.Number, sphereText)}, Operation::LookUp,
-               std::move(rule),
-               TextValue("cards of the " + place + " sphere", std::string(card.CardName)),
+               Inputs(NumberWithText(Concat({place, " sphere"}), sphere.Number, sphereText)),
+               Operation::LookUp, std::move(rule),
+               TextValue(Concat({"cards of the ", place, " sphere"}), std::string(card.CardName)),
                TableCell{std::string(kSphereCardsTable), sphereText, "cards"});
 }
 
@@ -35,7 +35,7 @@ void AppendSphereCardStep(Working& working, std::string about, const std::string
 Working ExplainTarot(const TarotReadingValue& value) {
     const TarotReading& reading = value.reading;
     Working working;
-    working.title = std::string(kWorkingHeading) + ": Dazavaru Dizez";
+    working.title = Concat({kWorkingHeading, ": Dazavaru Dizez"});
     working.steps.reserve(13);
     treeoflife::AppendSignSteps(working, value.input, *reading.sign, *reading.path,
                                 *reading.firstSphere, *reading.secondSphere);

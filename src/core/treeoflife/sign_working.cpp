@@ -5,13 +5,14 @@
 #include "common/calendar.h"
 
 namespace sefirune::treeoflife {
+
 std::string DayAndMonth(MonthDay day) {
-    return std::to_string(day.day) + " " +
-           std::string(kMonthNames.at(static_cast<std::size_t>(day.month - 1)));
+    return Concat(
+        {std::to_string(day.day), " ", kMonthNames.at(static_cast<std::size_t>(day.month - 1))});
 }
 
 std::string SphereText(const Sephirah& sphere) {
-    return std::string(sphere.SphereName) + ", sphere " + std::to_string(sphere.Number);
+    return Concat({sphere.SphereName, ", sphere ", std::to_string(sphere.Number)});
 }
 
 void AppendSignSteps(Working& working, const ReadingInput& input, const SunSignInfo& sign,
@@ -21,20 +22,20 @@ void AppendSignSteps(Working& working, const ReadingInput& input, const SunSignI
     const WorkingValue day = NumberValue("day", input.day);
     const WorkingValue month = TextValue("month", input.month);
     const WorkingValue year = NumberValue("year", input.year);
-    const std::string dayAndMonth = std::to_string(input.day) + " " + input.month;
+    const std::string dayAndMonth = Concat({std::to_string(input.day), " ", input.month});
+    const std::string yearText = std::to_string(input.year);
     AppendStep(working, "Birth date", Inputs(day, month, year), Operation::Given,
                "The date of birth as entered.",
-               TextValue("birth date", dayAndMonth + " " + std::to_string(input.year)));
+               TextValue("birth date", Concat({dayAndMonth, " ", yearText})));
 
     const std::optional<int> monthIndex = MonthIndexFromName(input.month);
     const bool leapDay = monthIndex == kFebruary && input.day == 29;
     if (leapDay) {
-        AppendStep(working, "29 February is a day of " + std::to_string(input.year),
-                   {year, NumberValue("divisor", 4)}, Operation::Remainder,
-                   "29 February is a day of a leap year only. Every year that 4 divides is a leap "
-                   "year here, 1900 included: " +
-                       std::to_string(input.year) + " / 4 leaves " +
-                       std::to_string(input.year % 4) + ".",
+        AppendStep(working, Concat({"29 February is a day of ", yearText}),
+                   Inputs(year, NumberValue("divisor", 4)), Operation::Remainder,
+                   Concat({"29 February is a day of a leap year only. Every year that 4 divides "
+                           "is a leap year here, 1900 included: ",
+                           yearText, " / 4 leaves ", std::to_string(input.year % 4), "."}),
                    NumberValue("remainder of the year divided by 4", input.year % 4));
     }
 
@@ -46,29 +47,32 @@ void AppendSignSteps(Working& working, const ReadingInput& input, const SunSignI
                signValue, TableCell{std::string(kSunSignsTable), name, "first day to last day"});
     const std::string firstDay = DayAndMonth(sign.firstDay);
     const std::string lastDay = DayAndMonth(sign.lastDay);
-    const WorkingValue firstValue = TextValue("first day of " + name, firstDay);
-    const WorkingValue lastValue = TextValue("last day of " + name, lastDay);
-    AppendStep(working, "First day of " + name, Inputs(signValue), Operation::LookUp,
+    const WorkingValue firstValue = TextValue(Concat({"first day of ", name}), firstDay);
+    const WorkingValue lastValue = TextValue(Concat({"last day of ", name}), lastDay);
+    AppendStep(working, Concat({"First day of ", name}), Inputs(signValue), Operation::LookUp,
                "The sun-sign table gives the first day of each sign.", firstValue,
                TableCell{std::string(kSunSignsTable), name, "first day"});
-    AppendStep(working, "Last day of " + name, Inputs(signValue), Operation::LookUp,
+    AppendStep(working, Concat({"Last day of ", name}), Inputs(signValue), Operation::LookUp,
                "The sun-sign table gives the last day of each sign.", lastValue,
                TableCell{std::string(kSunSignsTable), name, "last day"});
 
     std::string why;
     if (sign.firstDay.month <= sign.lastDay.month) {
-        why = dayAndMonth + " is on or after " + firstDay + ", the first day of " + name +
-              ", and on or before " + lastDay + ", its last day.";
+        why = Concat({dayAndMonth, " is on or after ", firstDay, ", the first day of ", name,
+                      ", and on or before ", lastDay, ", its last day."});
     } else {
-        why = name + " runs over the end of the year: from " + firstDay +
-              " to 31 December, then from 1 January to " + lastDay + ". ";
-        why += monthIndex && *monthIndex + 1 == sign.firstDay.month
-                   ? dayAndMonth + " is on or after " + firstDay + "."
-                   : dayAndMonth + " is on or before " + lastDay + ".";
+        // The one sign that runs over the end of the year: the date is in its December part
+        // or in its January part.
+        const bool december = monthIndex && *monthIndex + 1 == sign.firstDay.month;
+        why = Concat({name, " runs over the end of the year: from ", firstDay,
+                      " to 31 December, then from 1 January to ", lastDay, ". ", dayAndMonth,
+                      december ? " is on or after " : " is on or before ",
+                      december ? firstDay : lastDay, "."});
     }
-    if (leapDay) why += " 29 February falls in " + name + " in every leap year alike.";
-    AppendStep(working, dayAndMonth + " falls in " + name, Inputs(dayMonth, firstValue, lastValue),
-               Operation::Within, std::move(why), TextValue("sun sign of " + dayAndMonth, name));
+    if (leapDay) why += Concat({" 29 February falls in ", name, " in every leap year alike."});
+    AppendStep(working, Concat({dayAndMonth, " falls in ", name}),
+               Inputs(dayMonth, firstValue, lastValue), Operation::Within, std::move(why),
+               TextValue(Concat({"sun sign of ", dayAndMonth}), name));
 
     const WorkingValue pathValue = TextValue("path", std::string(path.PathName));
     AppendStep(working, "Path", Inputs(signValue), Operation::LookUp,
