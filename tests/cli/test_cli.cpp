@@ -21,46 +21,16 @@
 #include "common/cp1252.h"
 #include "common/saved_reading.h"
 #include "common/scramble.h"
+#include "run_cli.h"
 #include "support/files.h"
 #include "support/small_disk.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// How the tool is started when the defaults (pipes for its streams, the test's folder) are not
-// what a case needs.
-struct Launch {
-    QString workingDirectory;
-    QString stdoutFile;             // standard output sent to this file or device
-    std::function<void()> inChild;  // runs in the child just before the tool starts
-};
-
-Outcome RunCli(const QStringList& arguments, const Launch& launch = {}) {
-    QProcess process;
-    if (!launch.workingDirectory.isEmpty()) process.setWorkingDirectory(launch.workingDirectory);
-    if (!launch.stdoutFile.isEmpty()) process.setStandardOutputFile(launch.stdoutFile);
-    if (launch.inChild) process.setChildProcessModifier(launch.inChild);
-    process.start(SEFIRUNE_CLI, arguments);
-    EXPECT_TRUE(process.waitForFinished(10000)) << "the tool did not end";
-    // A crash (a sanitizer's abort included) is never one of the tool's statuses.
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit)
-        << process.readAllStandardError().toStdString();
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QJsonObject RunJson(const QStringList& arguments) {
-    const auto outcome = RunCli(arguments);
-    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
-    QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(outcome.out, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError);
-    return document.object();
-}
+using sefirune::test::Launch;
+using sefirune::test::Outcome;
+using sefirune::test::RunCli;
+using sefirune::test::RunJson;
 
 QStringList Keys(const QJsonObject& object) {
     QStringList keys = object.keys();

@@ -19,7 +19,8 @@ diff -u <(grep -v '^#' "$expected" | sed 's|^|./usr/|' | sort) \
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$package" Version)"
 depends=$(dpkg-deb -f "$package" Depends)
 names=$(echo "$depends" | tr ',' '\n' | sed 's/(.*//; s/ //g')
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libstdc++6 qt6-qpa-plugins; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6sql6 libstdc++6 \
+  qt6-qpa-plugins libqt6sql6-sqlite; do
   grep -qx "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 echo "$(basename "$package"): $depends"

@@ -31,7 +31,8 @@ done
 manual="$root/share/man/man1/sefirune.1"
 warnings=$(groff -man -ww -z "$manual" 2>&1)
 [ -z "$warnings" ] || fail "sefirune.1: $warnings"
-for command in numerology astrology tarot runes open; do
+for command in numerology astrology tarot runes open "people add" "people list" "people show" \
+  "people remove" "people export" "people import" journal; do
   grep -q "^\.B $command\$" "$manual" || fail "sefirune.1 does not describe '$command'"
 done
 grep -q "^\.TH SEFIRUNE 1 .*\"Zorvane Sefirune $version\"" "$manual" \

@@ -1,6 +1,6 @@
 #pragma once
-// A full disk for the tests: a 64 KiB tmpfs mounted on a temporary folder, which only root
-// may do. Elsewhere the test is skipped.
+// A full disk for the tests: a small tmpfs (64 KiB unless a test asks for more) mounted on a
+// temporary folder, which only root may do. Elsewhere the test is skipped.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,12 +13,16 @@ namespace sefirune::test {
 
 class SmallDisk : public ::testing::Test {
   protected:
+    // The size as mount's size option takes it.
+    virtual const char* Size() const { return "64k"; }
+
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
         ASSERT_TRUE(dir_.isValid());
         mount_ = dir_.filePath("disk");
         ASSERT_TRUE(QDir().mkpath(mount_));
-        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mount_}) != 0) {
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1").arg(Size()),
+                                        "tmpfs", mount_}) != 0) {
             GTEST_SKIP() << "tmpfs could not be mounted here";
         }
         mounted_ = true;

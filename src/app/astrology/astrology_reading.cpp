@@ -10,7 +10,7 @@ namespace sefirune::app {
 const ReadingDescriptor& AstrologyReading() {
     static const ReadingDescriptor reading{
         Reading::Astrology,
-        "Duzuvuvu Ruzezovod",
+        ReadingName(Reading::Astrology).data(),
         "&Duzuvuvu Ruzezovod",
         UiPicture::AstrologyEmblem,
         "Zorvane Duzuvuvu Ruzezovod",

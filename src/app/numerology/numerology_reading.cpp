@@ -9,7 +9,7 @@ namespace sefirune::app {
 const ReadingDescriptor& NumerologyReading() {
     static const ReadingDescriptor reading{
         Reading::Numerology,
-        "Vidozedu Voravidozu",
+        ReadingName(Reading::Numerology).data(),
         "&Vidozedu Voravidozu",
         UiPicture::NumerologyEmblem,
         "Zorvane Vidozedu Voravidozu",

@@ -8,7 +8,7 @@ namespace sefirune::app {
 const ReadingDescriptor& RuneReading() {
     static const ReadingDescriptor reading{
         Reading::Runes,
-        "Dadidedo Duvud",
+        ReadingName(Reading::Runes).data(),
         "&Kabbalah Rune",
         UiPicture::RunesEmblem,
         "Zorvane Dadidedo Duvud",

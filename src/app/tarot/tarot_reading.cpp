@@ -10,7 +10,7 @@ namespace sefirune::app {
 const ReadingDescriptor& TarotReading() {
     static const ReadingDescriptor reading{
         Reading::Tarot,
-        "Dazavaru Dizez",
+        ReadingName(Reading::Tarot).data(),
         "&Dazavaru Dizez",
         UiPicture::TarotEmblem,
         "Zorvane Dazavaru Dizez",

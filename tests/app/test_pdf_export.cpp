@@ -1,0 +1,220 @@
+// A report as a PDF: its paper, the name and page number on each page, lines never cut or
+// repeated by a page break, headings kept with their text, live links and the title, read
+// back with the poppler tools as a reader would.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "app/common/pdf_export.h"
+
+namespace app = sefirune::app;
+
+namespace {
+
+const QString kPerson = QStringLiteral("ANNA MARIA SMITH");
+
+// Runs a poppler tool on the bytes; its standard output.
+QString Poppler(const QString& tool, const QStringList& arguments, const QByteArray& pdf) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
+    file.close();
+    QProcess process;
+    process.start(tool, QStringList(arguments) << path
+                                               << (tool == QLatin1String("pdftotext")
+                                                       ? QStringList{QStringLiteral("-")}
+                                                       : QStringList{}));
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList PageLines(const QByteArray& pdf, int page) {
+    const QString text = Poppler(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                  QString::number(page), QStringLiteral("-layout")},
+                                 pdf);
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    }
+    return lines;
+}
+
+int PageCount(const QByteArray& pdf) {
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {}, pdf);
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    }
+    return 0;
+}
+
+QString Info(const QByteArray& pdf, const QString& key) {
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {}, pdf);
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (line.startsWith(key + QLatin1Char(':'))) return line.mid(key.size() + 1).trimmed();
+    }
+    return {};
+}
+
+// A report of many sections: a bold heading, then paragraphs of numbered lines of plain
+// text, of lengths that put headings near the ends of pages.
+void FillReport(QTextDocument& report, int sections) {
+    QTextCursor cursor(&report);
+    QTextCharFormat plain;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    int line = 0;
+    for (int section = 1; section <= sections; ++section) {
+        if (section > 1) cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Heading %1").arg(section), bold);
+        for (int paragraph = 0; paragraph < 1 + section % 3; ++paragraph) {
+            cursor.insertBlock();
+            cursor.insertText(QStringLiteral("Value :- "), bold);
+            cursor.insertText(QStringLiteral("Line %1 of the reading.").arg(++line), plain);
+        }
+        cursor.insertBlock();  // an empty line between sections, as the reports have
+    }
+}
+
+// count plain lines, then a heading and its line.
+void FillLinesThenHeading(QTextDocument& report, int count) {
+    QTextCursor cursor(&report);
+    for (int line = 1; line <= count; ++line) {
+        if (line > 1) cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Filler %1").arg(line));
+    }
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("The Heading"), bold);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Its text."), QTextCharFormat());
+}
+
+// The lines of a page between the name at its top and the number at its foot.
+QStringList BodyLines(const QByteArray& pdf, int page) {
+    const QStringList lines = PageLines(pdf, page);
+    return lines.size() < 2 ? QStringList() : lines.mid(1, lines.size() - 2);
+}
+
+}  // namespace
+
+class PdfExportTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void paperFollowsTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("United States") << "en_US"
+                                       << "letter";
+        QTest::newRow("French Canada") << "fr_CA"
+                                       << "letter";
+        QTest::newRow("United Kingdom") << "en_GB"
+                                        << "A4";
+        QTest::newRow("Germany") << "de_DE"
+                                 << "A4";
+        QTest::newRow("India") << "en_IN"
+                               << "A4";
+    }
+
+    void paperFollowsTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, pageSize);
+        QTextDocument report;
+        FillReport(report, 1);
+        const QByteArray pdf = app::ReportPdf(report, {QStringLiteral("Report"), kPerson},
+                                              app::PaperFor(QLocale(locale)));
+        QVERIFY(
+            Info(pdf, QStringLiteral("Page size")).contains(QStringLiteral("(%1)").arg(pageSize)));
+    }
+
+    // Every page names the person and says its number; every line of the report stands once,
+    // whole, in its order, and no heading ends a page.
+    void pagesCarryTheNameAndNumberAndKeepHeadingsWithTheirText() {
+        QTextDocument report;
+        FillReport(report, 90);
+        const QByteArray pdf = app::ReportPdf(report, {QStringLiteral("Report"), kPerson});
+        const int pages = PageCount(pdf);
+        QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+
+        int nextLine = 1;
+        int nextHeading = 1;
+        static const QRegularExpression numbered(
+            QStringLiteral("^Value :- Line (\\d+) of the reading\\.$"));
+        static const QRegularExpression heading(QStringLiteral("^Heading (\\d+)$"));
+        for (int page = 1; page <= pages; ++page) {
+            QStringList lines = PageLines(pdf, page);
+            QVERIFY(lines.size() >= 3);
+            QCOMPARE(lines.first(), kPerson);
+            QCOMPARE(lines.last(), QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+            lines = lines.mid(1, lines.size() - 2);
+            QVERIFY2(
+                !heading.match(lines.last()).hasMatch(),
+                qPrintable(QStringLiteral("page %1 ends with %2").arg(page).arg(lines.last())));
+            for (const QString& line : lines) {
+                if (const auto match = numbered.match(line); match.hasMatch()) {
+                    QCOMPARE(match.captured(1).toInt(), nextLine++);
+                } else if (const auto title = heading.match(line); title.hasMatch()) {
+                    QCOMPARE(title.captured(1).toInt(), nextHeading++);
+                } else {
+                    QFAIL(qPrintable(
+                        QStringLiteral("page %1: unexpected line %2").arg(page).arg(line)));
+                }
+            }
+        }
+        QCOMPARE(nextHeading, 91);
+        QCOMPARE(nextLine - 1, 30 * (1 + 2 + 3));
+    }
+
+    // A heading that would be the last line of a page goes to the top of the next, with its
+    // text; the lines before it stay where they are.
+    void aHeadingNeverEndsAPage() {
+        QTextDocument full;
+        FillLinesThenHeading(full, 300);
+        const int perPage =
+            BodyLines(app::ReportPdf(full, {QStringLiteral("Report"), kPerson}), 1).size();
+        QVERIFY(perPage > 10);
+
+        QTextDocument report;
+        FillLinesThenHeading(report, perPage - 1);
+        const QByteArray pdf = app::ReportPdf(report, {QStringLiteral("Report"), kPerson});
+        QCOMPARE(PageCount(pdf), 2);
+        const QStringList first = BodyLines(pdf, 1);
+        QCOMPARE(first.size(), perPage - 1);
+        QCOMPARE(first.last(), QStringLiteral("Filler %1").arg(perPage - 1));
+        QCOMPARE(BodyLines(pdf, 2),
+                 (QStringList{QStringLiteral("The Heading"), QStringLiteral("Its text.")}));
+    }
+
+    // A web address of the report opens from the PDF, and the file's title is the window's.
+    void linksStayLiveAndTheTitleIsSet() {
+        QTextDocument report;
+        QTextCursor cursor(&report);
+        cursor.insertText(QStringLiteral("Visit "));
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(QStringLiteral("https://www.harlowen.example/forum"));
+        cursor.insertText(QStringLiteral("www.harlowen.example/forum"), link);
+        const QString title = QStringLiteral("Zorvane Sefirune v1.25 Report – ANNA SMITH");
+        const QByteArray pdf = app::ReportPdf(report, {title, kPerson});
+        QVERIFY(pdf.contains("/URI (https://www.harlowen.example/forum)"));
+        QCOMPARE(Info(pdf, QStringLiteral("Title")), title);
+        QVERIFY(PageLines(pdf, 1).contains(QStringLiteral("Visit www.harlowen.example/forum")));
+    }
+
+    // No name to show: the page carries its number alone.
+    void aReportWithoutAPersonHasOnlyPageNumbers() {
+        QTextDocument report;
+        FillReport(report, 1);
+        const QByteArray pdf = app::ReportPdf(report, {QStringLiteral("Report"), QString()});
+        const QStringList lines = PageLines(pdf, 1);
+        QCOMPARE(lines.first(), QStringLiteral("Heading 1"));
+        QCOMPARE(lines.last(), QStringLiteral("Page 1 of 1"));
+    }
+};
+
+QTEST_MAIN(PdfExportTest)
+#include "test_pdf_export.moc"
