@@ -1,12 +1,17 @@
-// The cost of each reading's computation, of building each report and of writing its RTF.
+// The cost of each reading's computation, of building each report and of writing its RTF,
+// and of working out how each reading was worked out, with its lines.
 #include <benchmark/benchmark.h>
 
 #include "astrology/astrology.h"
+#include "astrology/astrology_working.h"
 #include "numerology/numerology.h"
+#include "numerology/numerology_working.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
 #include "runes/runes.h"
+#include "runes/runes_working.h"
 #include "tarot/tarot.h"
+#include "tarot/tarot_working.h"
 
 namespace {
 
@@ -98,6 +103,58 @@ void TarotReportWithRtf(benchmark::State& state) {
     }
 }
 BENCHMARK(TarotReportWithRtf);
+
+// Each reading's working, from its value, and the lines every view shows of it.
+template <typename Value>
+const Value& Accepted(const ReadingOutcome<Value>& outcome) {
+    return *ReadingOf(outcome);
+}
+
+void NumerologyWorking(benchmark::State& state) {
+    const auto outcome =
+        numerology::ReadNumerology({"JOHN", "PAUL", "SMITH", {20, kMarch, 1975}, 14});
+    const auto& value = Accepted(outcome);
+    for (auto _ : state) benchmark::DoNotOptimize(numerology::ExplainNumerology(value));
+}
+BENCHMARK(NumerologyWorking);
+
+void NumerologyWorkingLines(benchmark::State& state) {
+    const auto outcome =
+        numerology::ReadNumerology({"JOHN", "PAUL", "SMITH", {20, kMarch, 1975}, 14});
+    const auto& value = Accepted(outcome);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WorkingLines(numerology::ExplainNumerology(value)));
+    }
+}
+BENCHMARK(NumerologyWorkingLines);
+
+void AstrologyWorking(benchmark::State& state) {
+    const auto outcome = astrology::ReadAstrology({"ANNA", {kDay12, kMarch, 1980}});
+    const auto& value = Accepted(outcome);
+    for (auto _ : state) benchmark::DoNotOptimize(astrology::ExplainAstrology(value));
+}
+BENCHMARK(AstrologyWorking);
+
+void TarotWorking(benchmark::State& state) {
+    const auto outcome = tarot::ReadTarot({"ANNA", {kDay12, kMarch, 1980}});
+    const auto& value = Accepted(outcome);
+    for (auto _ : state) benchmark::DoNotOptimize(tarot::ExplainTarot(value));
+}
+BENCHMARK(TarotWorking);
+
+void TarotWorkingLines(benchmark::State& state) {
+    const auto outcome = tarot::ReadTarot({"ANNA", {kDay12, kMarch, 1980}});
+    const auto& value = Accepted(outcome);
+    for (auto _ : state) benchmark::DoNotOptimize(WorkingLines(tarot::ExplainTarot(value)));
+}
+BENCHMARK(TarotWorkingLines);
+
+void RuneWorking(benchmark::State& state) {
+    const auto outcome = runes::ReadRunes({"ANNA", {kDay12, kMarch, 1980}});
+    const auto& value = Accepted(outcome);
+    for (auto _ : state) benchmark::DoNotOptimize(runes::ExplainRunes(value));
+}
+BENCHMARK(RuneWorking);
 
 }  // namespace
 

@@ -116,6 +116,16 @@ run open-mixed-line-ends --input "$saved/seven_lines_mixed_ends.kab" -- open sev
 run open-saved-astrology --input "$out/astrology-zoe-rtf-save-json/zoe.kab" -- open zoe.kab
 run open-saved-tarot --input "$out/tarot-zoe-rtf-save-json/zoe.kat" -- open zoe.kat --json
 
+# ---- how each reading was worked out: --explain as text and in the JSON ----
+run explain-numerology-small-letters-and-blanks -- \
+  numerology --first "mary ann" --last "la cruz" --date 2100-02-28 --hour 7 --explain
+run explain-numerology-json -- numerology --first ZOE --last QUINN --date 1900-02-29 --json --explain
+for command in astrology tarot runes; do
+  run "explain-$command-1985-12-22" -- "$command" --name ANNA --date 1985-12-22 --explain
+  run "explain-$command-1980-02-29-json" -- "$command" --name ANNA --date 1980-02-29 --json --explain
+done
+run explain-open-anna-kat --input "$saved/anna_lf_only.kat" -- open anna_lf_only.kat --explain
+
 # ---- refusals: the suite's own (status 1) and wrong arguments (status 2) ----
 run refuse-astrology-empty-name -- astrology --name "" --date 1985-04-19
 run refuse-runes-empty-name -- runes --name "" --date 1985-04-19

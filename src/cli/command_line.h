@@ -17,7 +17,9 @@
 #include "common/cp1252.h"
 #include "common/name_filter.h"
 #include "common/validation.h"
+#include "common/working.h"
 #include "files.h"
+#include "json_output.h"
 #include "platform/qtcore/file_writer.h"
 
 namespace sefirune::cli {
@@ -114,6 +116,11 @@ class CommandParser {
     }
     // The options more than one command takes.
     void AddJsonFlag() { AddFlag("json", "Print the reading as JSON."); }
+    void AddExplainFlag() {
+        AddFlag("explain",
+                "Also show how the reading was worked out: after the reading, or as "
+                "\"explanation\" in its JSON.");
+    }
     void AddRtfOption() {
         AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
     }
@@ -284,8 +291,25 @@ inline bool SaveFile(const QString& path, std::string_view bytes) {
     return false;
 }
 
-inline void PrintJson(const QJsonObject& json) {
+// The JSON on stdout; with --explain, a reading's working as the member "explanation".
+inline void PrintJson(QJsonObject json, const std::optional<Working>& working = std::nullopt) {
+    if (working) json["explanation"] = WorkingJson(*working);
     Write(stdout, QJsonDocument(json).toJson(QJsonDocument::Indented));
+}
+
+// With --explain, after the reading's own text: an empty line, then the working's lines.
+inline void PrintWorking(const std::optional<Working>& working) {
+    if (!working) return;
+    PrintText("\n");
+    PrintText(WorkingText(*working));
+}
+
+// The working when --explain asked for it.
+template <typename Value>
+std::optional<Working> WorkingIf(bool explain, Working (*explainReading)(const Value&),
+                                 const Value& value) {
+    if (!explain) return std::nullopt;
+    return explainReading(value);
 }
 
 // The date as the input windows' lists give it.

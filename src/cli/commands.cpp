@@ -13,6 +13,7 @@
 #include <string>
 
 #include "astrology/astrology_flow.h"
+#include "astrology/astrology_working.h"
 #include "command_line.h"
 #include "common/calendar.h"
 #include "common/cp1252.h"
@@ -22,6 +23,7 @@
 #include "files.h"
 #include "json_output.h"
 #include "numerology/numerology_flow.h"
+#include "numerology/numerology_working.h"
 #include "people_commands.h"
 #include "platform/qtcore/file_writer.h"
 #include "platform/qtcore/saved_reading_file.h"
@@ -29,7 +31,9 @@
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
 #include "runes/runes_flow.h"
+#include "runes/runes_working.h"
 #include "tarot/tarot_flow.h"
+#include "tarot/tarot_working.h"
 
 namespace sefirune::cli {
 namespace {
@@ -41,11 +45,13 @@ constexpr const char* kTopUsage =
     "\n"
     "Commands:\n"
     "  numerology --first NAME [--middle NAME] --last NAME --date YYYY-MM-DD [--hour H]\n"
-    "             [--json] [--rtf FILE]\n"
+    "             [--json] [--rtf FILE] [--explain]\n"
     "  astrology  --name NAME --date YYYY-MM-DD [--json] [--rtf FILE] [--save FILE]\n"
+    "             [--explain]\n"
     "  tarot      --name NAME --date YYYY-MM-DD [--json] [--rtf FILE] [--save FILE]\n"
-    "  runes      --name NAME --date YYYY-MM-DD [--json]\n"
-    "  open FILE [--json] [--rtf FILE]\n"
+    "             [--explain]\n"
+    "  runes      --name NAME --date YYYY-MM-DD [--json] [--explain]\n"
+    "  open FILE [--json] [--rtf FILE] [--explain]\n"
     "  people add|list|show|remove|export|import ...  (see 'sefirune people --help')\n"
     "  journal ID [--json]\n"
     "\n"
@@ -54,8 +60,8 @@ constexpr const char* kTopUsage =
     "names the book to use; by default it is the suite's own.\n"
     "\n"
     "Names are taken as if typed into the reading's name box: letters become capitals and\n"
-    "the blank passes; any other character is refused. Run 'sefirune COMMAND --help' for\n"
-    "the options of one command.\n"
+    "the blank passes; any other character is refused. --explain adds how the reading was\n"
+    "worked out. Run 'sefirune COMMAND --help' for the options of one command.\n"
     "\n"
     "Exit status: 0 the reading was printed; 1 the suite refused the input or could not\n"
     "write a file, the person was not found, or the People book was busy or damaged; 2 the\n"
@@ -66,18 +72,21 @@ struct TreeOutputs {
     std::optional<QString> rtf;
     std::optional<QString> save;
     bool json = false;
+    bool explain = false;
     RecordTarget record;
 };
 
 // Astrology and tarot alike: the files asked for, then the report or the JSON on stdout.
 int WriteTreeOutputs(const report::Report& report, const ReadingInput& input,
-                     const std::function<QJsonObject()>& toJson, const TreeOutputs& outputs) {
+                     const std::function<QJsonObject()>& toJson,
+                     const std::optional<Working>& working, const TreeOutputs& outputs) {
     if (outputs.rtf && !SaveFile(*outputs.rtf, report::WriteRtf(report))) return kExitRefused;
     if (outputs.save && !SaveFile(*outputs.save, SavedReadingBytes(input))) return kExitRefused;
     if (outputs.json) {
-        PrintJson(toJson());
+        PrintJson(toJson(), working);
     } else {
         PrintText(report::ReportText(report, true));
+        PrintWorking(working);
     }
     return kExitOk;
 }
@@ -94,7 +103,8 @@ int FinishAstrology(std::string_view name, const Date& date, const TreeOutputs& 
     }
     return WriteTreeOutputs(
         report::BuildAstrologyReport(value.input, value.reading, kMainSite), value.input,
-        [&value] { return AstrologyJson(value.input, value.reading); }, outputs);
+        [&value] { return AstrologyJson(value.input, value.reading); },
+        WorkingIf(outputs.explain, astrology::ExplainAstrology, value), outputs);
 }
 
 int FinishTarot(std::string_view name, const Date& date, const TreeOutputs& outputs) {
@@ -109,7 +119,8 @@ int FinishTarot(std::string_view name, const Date& date, const TreeOutputs& outp
     }
     return WriteTreeOutputs(
         report::BuildTarotReport(value.input, value.reading, kMainSite), value.input,
-        [&value] { return TarotJson(value.input, value.reading); }, outputs);
+        [&value] { return TarotJson(value.input, value.reading); },
+        WorkingIf(outputs.explain, tarot::ExplainTarot, value), outputs);
 }
 
 int Numerology(const QStringList& arguments) {
@@ -122,6 +133,7 @@ int Numerology(const QStringList& arguments) {
     cmd.AddValueOption("hour", "H", "Hour of birth, 0-23 (default 0).");
     cmd.AddJsonFlag();
     cmd.AddRtfOption();
+    cmd.AddExplainFlag();
     cmd.AddRecordOption();
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string first = cmd.Name("first");
@@ -150,10 +162,12 @@ int Numerology(const QStringList& arguments) {
     const numerology::NumerologyReadingValue& value = *ReadingOf(outcome);
     const auto report = report::BuildNumerologyReport(value.result, value.descriptions);
     if (rtf && !SaveFile(*rtf, report::WriteRtf(report))) return kExitRefused;
+    const auto working = WorkingIf(cmd.IsSet("explain"), numerology::ExplainNumerology, value);
     if (cmd.IsSet("json")) {
-        PrintJson(NumerologyJson(value.input, value.result, value.descriptions));
+        PrintJson(NumerologyJson(value.input, value.result, value.descriptions), working);
     } else {
         PrintText(report::ReportText(report, true));
+        PrintWorking(working);
     }
     return kExitOk;
 }
@@ -168,12 +182,16 @@ int TreeReading(const QString& command, const QString& synopsis, std::string_vie
     cmd.AddJsonFlag();
     cmd.AddRtfOption();
     cmd.AddValueOption("save", "FILE", "Also save the reading's input to reopen it later.");
+    cmd.AddExplainFlag();
     cmd.AddRecordOption();
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string name = cmd.Name("name");
     const Date date = cmd.BirthDate();
-    const TreeOutputs outputs{
-        cmd.Value("rtf"), cmd.Value("save"), cmd.IsSet("json"), {cmd.RecordId(), cmd.Db()}};
+    const TreeOutputs outputs{cmd.Value("rtf"),
+                              cmd.Value("save"),
+                              cmd.IsSet("json"),
+                              cmd.IsSet("explain"),
+                              {cmd.RecordId(), cmd.Db()}};
     cmd.RefuseSameFile(outputs.rtf, "--rtf", outputs.save, "--save");
     const auto typed = TypeName(name);
     if (!typed) return Refuse(refusal);
@@ -185,6 +203,7 @@ int Runes(const QStringList& arguments) {
     cmd.AddValueOption("name", "NAME", "Name (required).");
     cmd.AddBirthDateOption(kLastReadingYear);
     cmd.AddJsonFlag();
+    cmd.AddExplainFlag();
     cmd.AddRecordOption();
     if (!cmd.Parse(arguments)) return kExitOk;
     const std::string name = cmd.Name("name");
@@ -202,8 +221,9 @@ int Runes(const QStringList& arguments) {
     }
     const runes::RuneReadingValue& reading = *ReadingOf(outcome);
     const runes::RuneStone& rune = *reading.stone;
+    const auto working = WorkingIf(cmd.IsSet("explain"), runes::ExplainRunes, reading);
     if (cmd.IsSet("json")) {
-        PrintJson(RunesJson(reading.input, *reading.sign, rune));
+        PrintJson(RunesJson(reading.input, *reading.sign, rune), working);
         return kExitOk;
     }
     std::string text;
@@ -217,6 +237,7 @@ int Runes(const QStringList& arguments) {
     row(runes::kKeywordsCaption, rune.Keywords);
     text += std::string(runes::kMeaningCaption) + ":\n" + std::string(rune.Meaning) + "\n";
     PrintText(text);
+    PrintWorking(working);
     return kExitOk;
 }
 
@@ -226,6 +247,7 @@ int Open(const QStringList& arguments) {
     cmd.AddPositional("FILE", "The saved reading.");
     cmd.AddJsonFlag();
     cmd.AddRtfOption();
+    cmd.AddExplainFlag();
     cmd.AddRecordOption();
     if (!cmd.Parse(arguments)) return kExitOk;
     const QString path = cmd.Positional(0);
@@ -242,7 +264,8 @@ int Open(const QStringList& arguments) {
     // The input window's lists start on their first entries; the file moves those it matches.
     const auto fields = RestoreReadingFields(lines, {}, kFirstYear, kLastReadingYear);
     const Date date{fields.date.dayIndex + 1, fields.date.monthIndex, fields.date.year};
-    const TreeOutputs outputs{rtf, std::nullopt, cmd.IsSet("json"), {cmd.RecordId(), cmd.Db()}};
+    const TreeOutputs outputs{
+        rtf, std::nullopt, cmd.IsSet("json"), cmd.IsSet("explain"), {cmd.RecordId(), cmd.Db()}};
     return astrology ? FinishAstrology(fields.name, date, outputs)
                      : FinishTarot(fields.name, date, outputs);
 }

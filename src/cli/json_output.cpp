@@ -1,5 +1,6 @@
 #include "json_output.h"
 
+#include <QJsonArray>
 #include <QString>
 
 #include "platform/qtcore/text.h"
@@ -62,7 +63,36 @@ QJsonObject TreeReadingJson(const char* reading, const ReadingInput& input,
             {"secondSphere", SphereJson(*tree.secondSphere)}};
 }
 
+QJsonObject WorkingValueJson(const WorkingValue& value) {
+    return {{"name", ToQString(value.name)},
+            {"value", ToQString(value.text)},
+            {"number", value.number ? QJsonValue(*value.number) : QJsonValue(QJsonValue::Null)}};
+}
+
+QJsonObject WorkingStepJson(const WorkingStep& step) {
+    QJsonArray inputs;
+    for (const WorkingValue& input : step.inputs) inputs.append(WorkingValueJson(input));
+    QJsonValue table(QJsonValue::Null);
+    if (const auto& cell = step.rule.cell) {
+        table = QJsonObject{{"name", ToQString(cell->table)},
+                            {"row", ToQString(cell->row)},
+                            {"column", ToQString(cell->column)}};
+    }
+    return {{"about", ToQString(step.about)},
+            {"inputs", inputs},
+            {"rule", QJsonObject{{"operation", ToQString(OperationName(step.rule.operation))},
+                                 {"text", ToQString(step.rule.text)},
+                                 {"table", table}}},
+            {"result", WorkingValueJson(step.result)}};
+}
+
 }  // namespace
+
+QJsonObject WorkingJson(const Working& working) {
+    QJsonArray steps;
+    for (const WorkingStep& step : working.steps) steps.append(WorkingStepJson(step));
+    return {{"title", ToQString(working.title)}, {"steps", steps}};
+}
 
 QJsonObject NumerologyJson(const numerology::NumerologyInput& input,
                            const numerology::NumerologyResult& result,

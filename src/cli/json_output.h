@@ -4,6 +4,7 @@
 
 #include "astrology/astrology.h"
 #include "common/reading_input.h"
+#include "common/working.h"
 #include "numerology/numerology.h"
 #include "runes/runes.h"
 #include "tarot/tarot.h"
@@ -17,5 +18,10 @@ QJsonObject AstrologyJson(const ReadingInput& input, const astrology::AstrologyR
 QJsonObject TarotJson(const ReadingInput& input, const tarot::TarotReading& reading);
 QJsonObject RunesJson(const ReadingInput& input, const treeoflife::SunSignInfo& sign,
                       const runes::RuneStone& rune);
+
+// The working of a reading, the "explanation" member --explain adds: its title and its steps,
+// each with about, inputs, rule (operation, text, table) and result. The manual page
+// documents the shape.
+QJsonObject WorkingJson(const Working& working);
 
 }  // namespace sefirune::cli

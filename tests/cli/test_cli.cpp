@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -682,6 +684,255 @@ TEST_F(CliFiles, ControlCharactersFromAFileAreShownEscaped) {
         for (const char byte : json.out) {
             ASSERT_TRUE(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n');
         }
+    }
+}
+
+// ---- How it was worked out: --explain ----
+
+// One run of each reading command, and of open with each kind of saved reading.
+struct ExplainCase {
+    const char* label;
+    QStringList arguments;
+};
+
+std::vector<ExplainCase> ExplainCases(const QString& folder) {
+    WriteFile(folder + "/anna.kat", SavedLines({"ANNA", "29", "February", "1980"}));
+    WriteFile(folder + "/john.kab", SavedLines({"JOHN SMITH", "25", "December", "1975"}));
+    return {
+        {"numerology",
+         {"numerology", "--first", "mary ann", "--last", "smith", "--date", "2100-02-28", "--hour",
+          "7"}},
+        {"astrology", {"astrology", "--name", "anna", "--date", "1985-01-10"}},
+        {"tarot", {"tarot", "--name", "anna", "--date", "1980-11-05"}},
+        {"runes", {"runes", "--name", "anna", "--date", "1900-02-29"}},
+        {"open_tarot", {"open", folder + "/anna.kat"}},
+        {"open_astrology", {"open", folder + "/john.kab"}},
+    };
+}
+
+using Documented = QMap<QString, QStringList>;
+using Seen = QMap<QString, QSet<QString>>;
+
+// The manual page's list of the working's JSON members: each path with the types it may have.
+Documented DocumentedWorkingMembers(const QByteArray& manual) {
+    static const QRegularExpression member(R"re(^\.BR (explanation\S*) " \(([^)]+)\)"$)re",
+                                           QRegularExpression::MultilineOption);
+    Documented members;
+    for (auto it = member.globalMatch(QString::fromUtf8(manual)); it.hasNext();) {
+        const auto match = it.next();
+        members[match.captured(1)] = match.captured(2).split(" or ");
+    }
+    return members;
+}
+
+// A value's type as the manual names it; an array is named by its elements, "array of
+// objects", and an array's elements must all be of the one type.
+QString JsonType(const QJsonValue& value) {
+    if (value.isObject()) return "object";
+    if (value.isString()) return "string";
+    if (value.isNull()) return "null";
+    if (value.isDouble() && value.toDouble() == static_cast<double>(value.toInteger())) {
+        return "integer";
+    }
+    return value.isArray() ? "array" : "other";
+}
+
+void ExpectDocumentedShape(const QJsonValue& value, const QString& path,
+                           const Documented& documented, Seen& seen);
+
+// An object at a path has exactly the members the manual lists under that path.
+void ExpectDocumentedMembers(const QJsonObject& object, const QString& path,
+                             const Documented& documented, Seen& seen) {
+    QStringList members;
+    for (const QString& other : documented.keys()) {
+        const QString rest = other.mid(path.size() + 1);
+        if (other.startsWith(path + ".") && !rest.contains('.') && !rest.contains('[')) {
+            members << rest;
+        }
+    }
+    members.sort();
+    EXPECT_EQ(Keys(object).join(", ").toStdString(), members.join(", ").toStdString())
+        << path.toStdString();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        ExpectDocumentedShape(it.value(), path + "." + it.key(), documented, seen);
+    }
+}
+
+// Walks a JSON value: each value is of a type the manual gives its path, and each object has
+// exactly the members the manual lists. Notes every path and type it met.
+void ExpectDocumentedShape(const QJsonValue& value, const QString& path,
+                           const Documented& documented, Seen& seen) {
+    const QStringList types = documented.value(path);
+    if (value.isArray()) {
+        // "array of objects": each element is an object whose members are listed under "path[]".
+        const QString type = types.value(0);
+        EXPECT_TRUE(type.startsWith("array of "))
+            << path.toStdString() << " is an array, documented as " << type.toStdString();
+        seen[path].insert(type);
+        const QString elementType = type.mid(9).chopped(1);
+        for (const QJsonValue& element : value.toArray()) {
+            EXPECT_EQ(JsonType(element), elementType) << path.toStdString();
+            if (element.isObject()) {
+                ExpectDocumentedMembers(element.toObject(), path + "[]", documented, seen);
+            }
+        }
+        return;
+    }
+    const QString type = JsonType(value);
+    seen[path].insert(type);
+    EXPECT_TRUE(types.contains(type)) << path.toStdString() << " is " << type.toStdString()
+                                      << ", documented as " << types.join(" or ").toStdString();
+    if (value.isObject()) ExpectDocumentedMembers(value.toObject(), path, documented, seen);
+}
+
+TEST_F(CliFiles, ExplainJsonHasExactlyTheShapeTheManualDocuments) {
+    const QByteArray manual = ReadFile(SEFIRUNE_MANUAL);
+    const auto documented = DocumentedWorkingMembers(manual);
+    ASSERT_TRUE(documented.contains("explanation")) << "no list of members in the manual";
+    Seen seen;
+    for (const auto& c : ExplainCases(dir_.path())) {
+        SCOPED_TRACE(c.label);
+        const QJsonObject plain = RunJson(c.arguments + QStringList{"--json"});
+        QJsonObject explained = RunJson(c.arguments + QStringList{"--json", "--explain"});
+        // The reading's own members stay as they are; the working comes beside them.
+        ASSERT_TRUE(explained.contains("explanation"));
+        const QJsonValue working = explained.take("explanation");
+        EXPECT_EQ(explained, plain);
+        ExpectDocumentedShape(working, "explanation", documented, seen);
+        for (const QJsonValue step : working["steps"].toArray()) {
+            const QString operation = step["rule"]["operation"].toString();
+            EXPECT_TRUE(manual.contains("\n.B " + operation.toUtf8() + "\n"))
+                << "operation " << operation.toStdString() << " is not in the manual";
+        }
+    }
+    // Every member the manual lists turns up, with each of the types it gives.
+    for (auto it = documented.begin(); it != documented.end(); ++it) {
+        for (const QString& type : it.value()) {
+            EXPECT_TRUE(seen.value(it.key()).contains(type))
+                << it.key().toStdString() << " never came as " << type.toStdString();
+        }
+    }
+}
+
+TEST_F(CliFiles, ExplainAddsTheWorkingAfterTheUnchangedText) {
+    for (const auto& c : ExplainCases(dir_.path())) {
+        SCOPED_TRACE(c.label);
+        const auto plain = RunCli(c.arguments);
+        const auto explained = RunCli(c.arguments + QStringList{"--explain"});
+        ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+        ASSERT_EQ(explained.status, 0) << explained.err.toStdString();
+        EXPECT_TRUE(explained.err.isEmpty());
+        ASSERT_TRUE(explained.out.startsWith(plain.out));
+        const QByteArray working = explained.out.mid(plain.out.size());
+        EXPECT_TRUE(working.startsWith("\nHow It Was Worked Out: "))
+            << working.left(80).toStdString();
+        EXPECT_TRUE(working.contains("\n\nStep 1 of ")) << working.left(200).toStdString();
+        EXPECT_TRUE(working.endsWith("\n"));
+        // The JSON's steps, line for line.
+        const QJsonObject json = RunJson(c.arguments + QStringList{"--json", "--explain"});
+        const QJsonArray steps = json["explanation"]["steps"].toArray();
+        ASSERT_FALSE(steps.isEmpty());
+        const QJsonObject last = steps.last().toObject();
+        EXPECT_TRUE(working.endsWith(
+            QString("\n  Gives %1: %2\n")
+                .arg(last["result"]["name"].toString(), last["result"]["value"].toString())
+                .toUtf8()))
+            << working.right(200).toStdString();
+    }
+}
+
+TEST(CliExplain, NumerologyTextShowsEachLetterTheWeekdayAndTheReductions) {
+    const auto outcome = RunCli(
+        {"numerology", "--first", "john", "--last", "smith", "--date", "1980-01-01", "--explain"});
+    ASSERT_EQ(outcome.status, 0);
+    const QByteArray out = outcome.out;
+    for (const QByteArray& block : {
+             QByteArray("\nStep 2 of 27: Month code\n"
+                        "  Takes year: 1980\n"
+                        "  Takes month: January\n"),
+             QByteArray("  Table: month codes, 1900 to 2050; row: 6 of 14, for 1924, 1952, "
+                        "1980, 2008 and 2036; column: January\n"
+                        "  Gives month code: 2\n"),
+             QByteArray("  Rule: Counted round the week from Sunday = 1: ((3 - 1) mod 7) + 1 = "
+                        "3, a Tuesday.\n"),
+             QByteArray("  Table: lucky-number grid; row: hour 0; column: 3, Tuesday\n"
+                        "  Gives Lucky Number: 9\n"),
+             QByteArray("\nStep 6 of 27: Letter 1 of the first name\n"
+                        "  Takes letter 1 of the first name: J\n"
+                        "  Rule: Each capital letter counts its value in the letter table.\n"
+                        "  Table: letter values; row: J; column: value\n"
+                        "  Gives value of letter 1 of the first name: 10\n"),
+             QByteArray("  Rule: 48 is above 22, so its digits are added: 4 + 8 = 12.\n"
+                        "  Gives number of the first name: 12\n"),
+             QByteArray("  Gives Lucky Color: Dazzling White\n"),
+             QByteArray("  Gives Money Number: 5\n"),
+         }) {
+        EXPECT_TRUE(out.contains(block)) << block.toStdString();
+    }
+}
+
+TEST(CliExplain, TarotTextShowsTheSignsDaysAndWhereEachCardComesFrom) {
+    const auto outcome = RunCli({"tarot", "--name", "anna", "--date", "1980-01-05", "--explain"});
+    ASSERT_EQ(outcome.status, 0);
+    for (const QByteArray& block : {
+             QByteArray("  Table: sun signs; row: Capricorn; column: first day\n"
+                        "  Gives first day of Capricorn: 21 December\n"),
+             QByteArray("  Gives last day of Capricorn: 19 January\n"),
+             QByteArray("  Rule: Capricorn runs over the end of the year: from 21 December to 31 "
+                        "December, then from 1 January to 19 January. 5 January is on or before "
+                        "19 January.\n"),
+             QByteArray("  Gives path: Path Of Ayin\n"),
+             QByteArray("  Gives first sphere: Tiphereth, sphere 6\n"),
+             QByteArray("  Table: path cards; row: Capricorn; column: card\n"
+                        "  Gives card of the path: The Devil\n"),
+             QByteArray("  Table: sphere cards; row: Hod, sphere 8; column: cards\n"
+                        "  Gives cards of the second sphere: The Eights\n"),
+         }) {
+        EXPECT_TRUE(outcome.out.contains(block)) << block.toStdString();
+    }
+}
+
+TEST(CliExplain, EveryReadingCommandsHelpOffersIt) {
+    for (const QString command : {"numerology", "astrology", "tarot", "runes", "open"}) {
+        SCOPED_TRACE(command.toStdString());
+        // Qt wraps the text to the width of each command's options.
+        QStringList words;
+        for (const QString& word : QString("Also show how the reading was worked out: after the "
+                                           "reading, or as \"explanation\" in its JSON.")
+                                       .split(' ')) {
+            words << QRegularExpression::escape(word);
+        }
+        const QRegularExpression option("\n  --explain\\s+" + words.join("\\s+") + "\n");
+        const QString help = QString::fromUtf8(RunCli({command, "--help"}).out);
+        EXPECT_TRUE(option.match(help).hasMatch()) << help.toStdString();
+    }
+    EXPECT_EQ(RunCli({"--help"}).out.count("[--explain]"), 5);
+}
+
+// Outputs kept from before --explain existed: without it, each is still the same, byte for
+// byte.
+TEST(CliExplain, WithoutItTheOutputsAreAsBefore) {
+    const struct {
+        const char* file;
+        QStringList arguments;
+    } cases[] = {
+        {"numerology-anna-lee.out",
+         {"numerology", "--first", "ANNA", "--last", "LEE", "--date", "1985-04-19"}},
+        {"numerology-zoe-marie-quinn-hour-13-json.out",
+         {"numerology", "--first", "ZOE", "--middle", "MARIE", "--last", "QUINN", "--date",
+          "1900-01-01", "--hour", "13", "--json"}},
+        {"runes-1985-01-10.out", {"runes", "--name", "ANNA", "--date", "1985-01-10"}},
+        {"runes-1985-12-22-json.out",
+         {"runes", "--name", "ANNA", "--date", "1985-12-22", "--json"}},
+        {"tarot-1985-12-22.out", {"tarot", "--name", "ANNA", "--date", "1985-12-22"}},
+        {"astrology-1985-03-21-json.out",
+         {"astrology", "--name", "ANNA", "--date", "1985-03-21", "--json"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto outcome = RunCli(c.arguments);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, ReadFile(QString(SEFIRUNE_CLI_UNCHANGED) + "/" + c.file));
     }
 }
 

@@ -247,6 +247,43 @@ TEST_F(CliPeople, RecordAddsEachReadingToThePersonsJournal) {
     EXPECT_TRUE(text.out.contains("  numerology  ADA MAE LOVE 1990-03-25 hour 6\n"));
 }
 
+// --explain and --record together: the reading and its working printed exactly as with
+// --explain alone and the reading recorded once; a refused --record prints neither.
+TEST_F(CliPeople, RecordWithExplainPrintsTheWorkingAndRecordsTheReading) {
+    const qint64 ada = Add({"--first", "ada", "--last", "love", "--date", "1990-03-25"});
+    const qint64 bo = Add({"--first", "bo", "--date", "1990-03-25"});
+    ASSERT_EQ(
+        RunCli({"tarot", "--name", "ada love", "--date", "1990-03-25", "--save", Path("ada.kat")})
+            .status,
+        0);
+    const QStringList readings[] = {
+        {"astrology", "--name", "ada love", "--date", "1990-03-25", "--explain"},
+        {"tarot", "--name", "ada love", "--date", "1990-03-25", "--explain", "--json"},
+        {"runes", "--name", "ada love", "--date", "1990-03-25", "--explain"},
+        {"numerology", "--first", "ada", "--last", "love", "--date", "1990-03-25", "--json",
+         "--explain"},
+        {"open", Path("ada.kat"), "--explain"},
+    };
+    for (const QStringList& reading : readings) {
+        SCOPED_TRACE(reading.join(' ').toStdString());
+        const Outcome explained = RunCli(reading);
+        ASSERT_EQ(explained.status, 0) << explained.err.toStdString();
+        EXPECT_TRUE(explained.out.contains("How It Was Worked Out")) << explained.out.toStdString();
+        const Outcome recorded = Run(reading + QStringList{"--record", QString::number(ada)});
+        EXPECT_EQ(recorded.status, 0) << recorded.err.toStdString();
+        EXPECT_EQ(recorded.out, explained.out);
+        EXPECT_EQ(recorded.err, "");
+        const Outcome other = Run(reading + QStringList{"--record", QString::number(bo)});
+        EXPECT_EQ(other.status, 1);
+        EXPECT_EQ(other.out, "");
+    }
+    const QJsonArray entries = Json({"journal", QString::number(ada)})["readings"].toArray();
+    ASSERT_EQ(entries.size(), 5);
+    const char* newestFirst[] = {"tarot", "numerology", "runes", "tarot", "astrology"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(entries[i]["reading"], newestFirst[i]) << i;
+    EXPECT_TRUE(Json({"journal", QString::number(bo)})["readings"].toArray().isEmpty());
+}
+
 TEST_F(CliPeople, ExportAndImportWithTheirStatuses) {
     const qint64 ada = Add({"--first", "ada", "--last", "love", "--date", "1990-03-25", "--note",
                             "@home, \"quoted\""});

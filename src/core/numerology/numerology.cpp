@@ -8,17 +8,15 @@
 namespace sefirune::numerology {
 namespace {
 
-constexpr Number kReduceAbove = 22;
-
 // Weekday of a Gregorian date, Sunday = 0 (Sakamoto's method).
 int GregorianWeekday(int year, int month1, int day) {
-    static constexpr std::array<int, 12> offsets = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     if (month1 < 3) year -= 1;
-    return (year + year / 4 - year / 100 + year / 400 + offsets[month1 - 1] + day) % 7;
+    return (year + year / 4 - year / 100 + year / 400 + kGregorianMonthOffsets[month1 - 1] + day) %
+           7;
 }
 
 Number Reduce(int sum) {
-    return sum <= kReduceAbove ? static_cast<Number>(sum) : DigitSum(sum);
+    return sum <= kLargestKeptNumber ? static_cast<Number>(sum) : DigitSum(sum);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ struct NumerologyResult {
     bool operator==(const NumerologyResult&) const = default;
 };
 
+// A sum above this is reduced to the sum of its digits; this and below are kept as they are.
+inline constexpr Number kLargestKeptNumber = 22;
+
 // The value of one letter: only the capitals A..Z count, everything else is 0.
 Number LetterValue(char c);
 

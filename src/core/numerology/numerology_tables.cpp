@@ -67,7 +67,7 @@ const std::array<MonthCodeRow, 14> kMonthCodeRows = {{
     {{6, 2, 3, 6, 1, 4, 6, 2, 5, 0, 3, 5}, {1916, 1944, 1972, 2000, 2028}},
 }};
 
-const std::array<std::int8_t, 12>& MonthCodeRowFor(int year) {
+std::size_t MonthCodeRowIndexFor(int year) {
     // Year to row, built once on first use from the rows' year lists.
     static const auto rowOfYear = [] {
         std::array<std::int8_t, kMonthCodeLastYear - kMonthCodeFirstYear + 1> index{};
@@ -79,8 +79,14 @@ const std::array<std::int8_t, 12>& MonthCodeRowFor(int year) {
         }
         return index;
     }();
-    return kMonthCodeRows[rowOfYear[year - kMonthCodeFirstYear]].codes;
+    return static_cast<std::size_t>(rowOfYear[year - kMonthCodeFirstYear]);
 }
+
+const std::array<std::int8_t, 12>& MonthCodeRowFor(int year) {
+    return kMonthCodeRows[MonthCodeRowIndexFor(year)].codes;
+}
+
+const std::array<std::int8_t, 12> kGregorianMonthOffsets = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
 
 const std::array<LuckyColorEntry, 21> kLuckyColors = {{
     {1, "Yellow"},

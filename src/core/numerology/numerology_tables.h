@@ -24,8 +24,14 @@ extern const std::array<MonthCodeRow, 14> kMonthCodeRows;
 inline constexpr int kMonthCodeFirstYear = 1900;
 inline constexpr int kMonthCodeLastYear = 2050;
 
-// The row of each year 1900..2050, built from kMonthCodeRows before first use.
+// The position in kMonthCodeRows of the row each year 1900..2050 uses, and that row's codes;
+// built from kMonthCodeRows before first use.
+std::size_t MonthCodeRowIndexFor(int year);
 const std::array<std::int8_t, 12>& MonthCodeRowFor(int year);
+
+// Past the table, the month code is worked out by the Gregorian calendar: each month's offset
+// (January .. December) in the count of days that gives the weekday of a date.
+extern const std::array<std::int8_t, 12> kGregorianMonthOffsets;
 
 struct LuckyColorEntry {
     std::int16_t key;

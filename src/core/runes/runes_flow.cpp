@@ -8,8 +8,13 @@ ReadingOutcome<RuneReadingValue> ReadRunes(const RuneRequest& request) {
     return treeoflife::ReadBySunSign<RuneReadingValue>(
         request, ValidateRuneInput(request.name, request.date),
         [](ReadingInput input, treeoflife::SunSign sign) {
-            return RuneReadingValue{std::move(input), &treeoflife::SignInfo(sign),
-                                    &RuneForSunSign(sign)};
+            const treeoflife::TreePath& path = treeoflife::PathFor(sign);
+            return RuneReadingValue{std::move(input),
+                                    &treeoflife::SignInfo(sign),
+                                    &RuneForSunSign(sign),
+                                    &path,
+                                    &treeoflife::UpperSphere(path),
+                                    &treeoflife::LowerSphere(path)};
         });
 }
 

@@ -13,9 +13,15 @@ struct RuneReadingValue {
     ReadingInput input;
     const treeoflife::SunSignInfo* sign = nullptr;
     const RuneStone* stone = nullptr;
+    // The sign's place on the Tree, which the window does not show but the working explains:
+    // its path and the path's two spheres.
+    const treeoflife::TreePath* path = nullptr;
+    const treeoflife::Sephirah* firstSphere = nullptr;
+    const treeoflife::Sephirah* secondSphere = nullptr;
 };
 
-// The input window's check first; then the captured input, the date's sign and its stone.
+// The input window's check first; then the captured input, the date's sign, its stone and its
+// place on the Tree.
 ReadingOutcome<RuneReadingValue> ReadRunes(const RuneRequest& request);
 
 }  // namespace sefirune::runes
