@@ -7,7 +7,11 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "app/astrology/frm_kabbalah_astrology_main.h"
+#include "app/astrology/frm_kabbalah_astrology_save.h"
 #include "app/common/pdf_export.h"
+#include "test_support.h"
 
 namespace app = sefirune::app;
 
@@ -203,6 +207,34 @@ class PdfExportTest : public QObject {
         QVERIFY(pdf.contains("/URI (https://www.harlowen.example/forum)"));
         QCOMPARE(Info(pdf, QStringLiteral("Title")), title);
         QVERIFY(PageLines(pdf, 1).contains(QStringLiteral("Visit www.harlowen.example/forum")));
+    }
+
+    // The report window's "Export as PDF..." writes the report it shows, titled by the window
+    // and the person, with its links, into the file chosen; Save stays as it was.
+    void theReportWindowExportsItsReport() {
+        using namespace sefirune::test;
+        Suite suite;
+        auto* input = suite.Open<app::frmKabbalahAstrologyMain>();
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 21, QStringLiteral("March"), 1985);
+        input->GetReading();
+        suite.Loaded<app::frmKabbalahAstrologyDisplay>()->Print();
+        auto* report = suite.Loaded<app::frmKabbalahAstrologySave>();
+        QVERIFY(report);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("anna.pdf"));
+        suite.platform.saveFileAnswers.push_back(path);
+        Control<QPushButton>(*report, "cmdExportPdf")->click();
+        QCOMPARE(suite.platform.fileRequests.last().title, QStringLiteral("Export as PDF"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QCOMPARE(Info(pdf, QStringLiteral("Title")),
+                 report->windowTitle() + QStringLiteral(" - ANNA"));
+        const QStringList first = PageLines(pdf, 1);
+        QCOMPARE(first.first(), QStringLiteral("ANNA"));
+        QVERIFY(first.contains(QStringLiteral("Name :- ANNA")));
+        QVERIFY(pdf.contains("/URI (https://www.harlowen.example"));
+        QVERIFY(suite.platform.messages.isEmpty());
     }
 
     // No name to show: the page carries its number alone.

@@ -20,6 +20,7 @@ class frmKabbalahAstrologySave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
+    QString PersonName() const override { return QString::fromStdString(value_.input.name); }
 
   private:
     astrology::AstrologyReadingValue value_;

@@ -11,6 +11,7 @@
 
 #include "app/common/controls.h"
 #include "app/common/link_label.h"
+#include "app/common/pdf_export.h"
 #include "app/common/report_preview.h"
 #include "common/saved_reading.h"
 #include "platform/qtcore/file_writer.h"
@@ -51,6 +52,8 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup
                                   WebPage::Home, platform, form);
     saveButton_ = Button("cmdSave", QStringLiteral("&Save"), form, [this] { Save(); });
     printButton_ = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
+    exportButton_ =
+        Button("cmdExportPdf", QStringLiteral("&Export as PDF..."), form, [this] { ExportPdf(); });
 
     homeBusinessLink_ = HomeBusinessBand(platform, form);
     homeBusinessLink_->setObjectName(QLatin1String(setup.homeBusinessName));
@@ -58,6 +61,7 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup
     auto* actions = new QHBoxLayout;
     actions->addWidget(homePageLink_, 1);
     actions->addWidget(saveButton_);
+    actions->addWidget(exportButton_);
     actions->addWidget(printButton_);
 
     auto* content = new QVBoxLayout;
@@ -98,6 +102,18 @@ void ReportWindow::Print() {
     // The preview prints only its selection when the printer's range says so.
     if (!hasSelection) printer.setPrintRange(QPrinter::AllPages);
     preview_->print(&printer);
+}
+
+void ReportWindow::ExportPdf() {
+    const QString person = PersonName();
+    const QString title =
+        person.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(" - ") + person;
+    SaveToChosenFile(
+        SaveDialogRequest(QStringLiteral("Export as PDF"), QStringLiteral("PDF Document | *.pdf"),
+                          QStringLiteral("pdf")),
+        [this, title, person] {
+            return ReportPdf(*preview_->document(), {title, person});
+        });
 }
 
 void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,

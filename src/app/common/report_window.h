@@ -40,12 +40,17 @@ class ReportWindow : public ReadingWindow {
     void Print();
     // cmdSave: the reading's own save.
     virtual void Save() = 0;
+    // cmdExportPdf: the report as a PDF, on the paper of the user's locale, with the person's
+    // name and the page number on each page, into the file chosen.
+    void ExportPdf();
 
     const report::Report& Runs() const { return runs_; }
 
   protected:
     // The report, built once when the window loads.
     virtual report::Report BuildReport() = 0;
+    // The person the report is for, as its PDF names them.
+    virtual QString PersonName() const { return {}; }
 
     // Asks for a path with the request and writes what content makes to it, whole or not
     // at all. Cancel is silent; a failure shows a critical message naming the file and why.
@@ -63,6 +68,7 @@ class ReportWindow : public ReadingWindow {
     ReportPreview* preview_;       // RTB
     QPushButton* saveButton_;      // cmdSave
     QPushButton* printButton_;     // cmdPrint
+    QPushButton* exportButton_;    // cmdExportPdf
     LinkLabel* homePageLink_;      // Label1
     LinkLabel* forumLink_;         // Label14
     LinkLabel* homeBusinessLink_;  // the name the reading gives it (Label7, Label8)

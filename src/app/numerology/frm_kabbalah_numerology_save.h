@@ -20,6 +20,13 @@ class frmKabbalahNumerologySave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
+    QString PersonName() const override {
+        const numerology::NumerologyInput& input = value_.input;
+        return QString::fromStdString(input.middleName.empty()
+                                          ? input.firstName + " " + input.lastName
+                                          : input.firstName + " " + input.middleName + " " +
+                                                input.lastName);
+    }
 
   private:
     numerology::NumerologyReadingValue value_;

@@ -22,6 +22,7 @@ class frmKabbalahTarotSave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
+    QString PersonName() const override { return QString::fromStdString(value_.input.name); }
 
   private:
     tarot::TarotReadingValue value_;
