@@ -791,7 +791,8 @@ TEST(SignWorkings, TheSevensSayWhichOfTheirTextsTheyShow) {
     for (const auto& c : cases) {
         const auto value = Accepted(tarot::ReadTarot({"A", Date(c.day, c.monthIndex, 1980)}));
         ASSERT_TRUE(value);
-        const WorkingStep* step = StepAbout(tarot::ExplainTarot(*value), c.about);
+        const Working working = tarot::ExplainTarot(*value);
+        const WorkingStep* step = StepAbout(working, c.about);
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->result.text, "The Sevens");
         const std::string text = step->rule.text;
