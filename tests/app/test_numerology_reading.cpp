@@ -252,11 +252,14 @@ class NumerologyReadingTest : public QObject {
                                           << "SMITH" << 29 << "February" << 2000 << ""
                                           << "";
         QTest::newRow("29 February 1901")
-            << "JOHN" << "SMITH" << 29 << "February" << 1901 << kDateOrMonth << "";
+            << "JOHN"
+            << "SMITH" << 29 << "February" << 1901 << kDateOrMonth << "";
         QTest::newRow("30 February 2000")
-            << "JOHN" << "SMITH" << 30 << "February" << 2000 << kDateOrMonth << "";
+            << "JOHN"
+            << "SMITH" << 30 << "February" << 2000 << kDateOrMonth << "";
         QTest::newRow("31 November")
-            << "JOHN" << "SMITH" << 31 << "November" << 1980 << kDateOrMonthSpaced << "";
+            << "JOHN"
+            << "SMITH" << 31 << "November" << 1980 << kDateOrMonthSpaced << "";
         QTest::newRow("31 December") << "JOHN"
                                      << "SMITH" << 31 << "December" << 1980 << ""
                                      << "";
@@ -355,8 +358,10 @@ class NumerologyReadingTest : public QObject {
     void resultWindowMenus() {
         JohnSmith reading;
         const QList<QAction*> menus = reading.display->MenuActions();
-        QCOMPARE(ActionTexts(menus),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
+        QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Help", "&Donate", "Make Money &Online",
+                                                  "&Working", "Peop&le"}));
+        // Numerology has no picture to share.
+        QCOMPARE(ActionTexts(menus[4]->menu()->actions()), QStringList{"How It Was Worked Out"});
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()), (QStringList{"Print", "&Back", "Exit"}));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions())[3],
                  QStringLiteral("&Check for Software Update"));

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/common/controls.h"
@@ -197,6 +198,37 @@ class RuneReadingTest : public QObject {
         QCOMPARE(shown, 1);
     }
 
+    // Working > "How It Was Worked Out" stands in the result window's place as plain text that
+    // ends at the stone shown; closing it brings the result back. "Save Picture for Print..."
+    // writes the stone's picture 6 inches wide at 300 dots an inch.
+    void theWorkingAndThePictureComeFromTheWorkingMenu() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        input->GenerateReading();
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        Control<QAction>(*display, "mnuHowWorkedOut")->trigger();
+        auto* working = suite.mdi->LoadedWindow(QStringLiteral("frmWorking"));
+        QVERIFY(working && working->isVisible());
+        QVERIFY(!display->isVisible());
+        auto* text = Control<QPlainTextEdit>(*working, "txtWorking");
+        QVERIFY(text->isReadOnly());
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("How It Was Worked Out")));
+        const QString stone = ToQString(display->ShownReading().stone->Name);
+        QVERIFY(text->toPlainText().trimmed().endsWith(stone));
+        working->close();
+        DeleteUnloadedWindows();
+        QVERIFY(display->isVisible());
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("stone.png"));
+        suite.platform.saveFileAnswers.push_back(path);
+        Control<QAction>(*display, "mnuSavePicturePrint")->trigger();
+        QImage saved(path);
+        QCOMPARE(saved.width(), 1800);
+        QVERIFY(suite.platform.messages.isEmpty());
+    }
+
     void resultWindowCarriesItsCaptionsAndMenus() {
         Suite suite;
         auto* input = suite.OpenRunes();
@@ -226,9 +258,12 @@ class RuneReadingTest : public QObject {
                  QStringLiteral("Nornir,Etins"));
         QCOMPARE(Control<QPushButton>(*display, "cmdBack")->text(), QStringLiteral("&Back"));
         const QList<QAction*> menus = display->MenuActions();
-        QCOMPARE(ActionTexts(menus),
-                 (QStringList{"&File", "&Help", "&Donate", "Make Money &Online", "Peop&le"}));
+        QCOMPARE(ActionTexts(menus), (QStringList{"&File", "&Help", "&Donate", "Make Money &Online",
+                                                  "&Working", "Peop&le"}));
         QCOMPARE(ActionTexts(menus[0]->menu()->actions()), QStringList{"&Back"});
+        QCOMPARE(
+            ActionTexts(menus[4]->menu()->actions()),
+            (QStringList{"How It Was Worked Out", "Save Picture...", "Save Picture for Print..."}));
         QCOMPARE(menus[0]->menu()->actions()[0]->objectName(), QStringLiteral("mnuFileBack"));
         QCOMPARE(ActionTexts(menus[1]->menu()->actions()),
                  (QStringList{"&Online Help", "&Visit Us Online", "-", "&Check for Software Update",

@@ -1,4 +1,5 @@
 #include "app/astrology/frm_kabbalah_astrology_display.h"
+#include "astrology/astrology_working.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -507,6 +508,16 @@ void frmKabbalahAstrologyDisplay::Print() {
 const ReadingInput& frmKabbalahAstrologyDisplay::Input() const {
     static const ReadingInput kNoReading;
     return reading_ ? reading_->input : kNoReading;
+}
+
+Working frmKabbalahAstrologyDisplay::ShownWorking() const {
+    return reading_ ? astrology::ExplainAstrology(*reading_) : Working{};
+}
+
+QImage frmKabbalahAstrologyDisplay::SharePicture(PictureSize size) const {
+    if (!reading_) return {};
+    return TreeOfLifePicture(TreeOfLifeDiagram::Variant::Astrology, reading_->Sign(),
+                             QString::fromStdString(reading_->input.name), {}, size);
 }
 
 }  // namespace sefirune::app

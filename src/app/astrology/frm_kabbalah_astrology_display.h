@@ -70,6 +70,9 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     // The input of the reading shown; before the first, the input of no reading.
     const ReadingInput& Input() const;
     store::RecordedInput ShownInput() const override { return Recorded(kReading, Input()); }
+    Working ShownWorking() const override;
+    bool HasPicture() const override { return true; }
+    QImage SharePicture(PictureSize size) const override;
 
     // The Tree of Life with the reading marked on it.
     TreeOfLifeDiagram& Diagram() const { return *treeDiagram_; }

@@ -222,9 +222,28 @@ QList<QAction*> ReadingWindow::SetMenus(std::initializer_list<MenuItem> fileItem
     }
     menuActions_ =
         QList<QAction*>{file->menuAction()} + HelpMenuEntries(this, host_, updateCaption);
-    menuActions_ << PeopleMenuEntry(
-        this, host_, role_ == Role::Result ? static_cast<ResultWindow*>(this) : nullptr);
+    auto* result = role_ == Role::Result ? static_cast<ResultWindow*>(this) : nullptr;
+    if (result) menuActions_ << WorkingMenuEntry(*result);
+    menuActions_ << PeopleMenuEntry(this, host_, result);
     return items;
+}
+
+QAction* ReadingWindow::WorkingMenuEntry(ResultWindow& result) {
+    // After the suite's own menus, beside People: W is taken by none of them.
+    auto* menu = new QMenu(QStringLiteral("&Working"), this);
+    menu->setObjectName(QStringLiteral("mnuWorking"));
+    QAction* working = menu->addAction(QStringLiteral("How It Was Worked Out"));
+    working->setObjectName(QStringLiteral("mnuHowWorkedOut"));
+    OnTriggered(working, [&result] { result.ShowWorking(); });
+    if (result.HasPicture()) {
+        QAction* picture = menu->addAction(QStringLiteral("Save Picture..."));
+        picture->setObjectName(QStringLiteral("mnuSavePicture"));
+        OnTriggered(picture, [&result] { result.SavePicture(PictureSize::Screen); });
+        QAction* print = menu->addAction(QStringLiteral("Save Picture for Print..."));
+        print->setObjectName(QStringLiteral("mnuSavePicturePrint"));
+        OnTriggered(print, [&result] { result.SavePicture(PictureSize::Print); });
+    }
+    return menu->menuAction();
 }
 
 QVBoxLayout* ReadingWindow::SetBandedForm(int width, const char* homeBusinessName) {

@@ -24,12 +24,15 @@
 #include "platform/platform.h"
 
 class QAbstractButton;
+class QAction;
 class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
 namespace sefirune::app {
+
+class ResultWindow;
 
 class ReadingWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -127,6 +130,8 @@ class ReadingWindow : public QMdiSubWindow {
     bool IsShowing() const { return showing_; }
 
   private:
+    // A result window's "&Working" menu: how it was worked out, and its picture to share.
+    QAction* WorkingMenuEntry(ResultWindow& result);
     // Sizes the window to its form, or to the client area where that is smaller, and keeps
     // it wholly inside the client area; keepPlace leaves a window that fits where it is.
     void FitInClientArea(bool keepPlace);

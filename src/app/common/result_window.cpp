@@ -1,10 +1,16 @@
 #include "app/common/result_window.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QLabel>
+#include <QPointer>
 
 #include "app/common/controls.h"
+#include "app/common/file_dialogs.h"
 #include "app/common/one_line_label.h"
+#include "app/common/working_window.h"
 #include "common/calendar.h"
+#include "platform/qtcore/file_writer.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -55,6 +61,29 @@ void AttributeGrid::SetValue(QLabel* value, std::string_view text) {
 store::RecordedInput ResultWindow::Recorded(Reading kind, const ReadingInput& input) {
     const int month = MonthIndexFromName(input.month).value_or(0);
     return store::RecordedInput::OneName(kind, {input.name, {input.day - 1, month, input.year}});
+}
+
+void ResultWindow::ShowWorking() {
+    OpenReport(new WorkingWindow(Host(), *this, ShownWorking()));
+}
+
+void ResultWindow::SavePicture(PictureSize size) {
+    const QPointer<ResultWindow> self(this);
+    const std::optional<QString> path = Platform().ChooseSaveFile(
+        this,
+        SaveDialogRequest(size == PictureSize::Print ? QStringLiteral("Save Picture for Print")
+                                                     : QStringLiteral("Save Picture"),
+                          QStringLiteral("PNG Picture | *.png"), QStringLiteral("png")));
+    if (!self || !path) return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    SharePicture(size).save(&buffer, "PNG");
+    const FileWriteResult written = WriteFileWhole(*path, bytes);
+    if (written.ok) return;
+    Tell(QStringLiteral("Could not save %1: %2")
+             .arg(QDir::toNativeSeparators(*path), written.reason),
+         platform::MessageIcon::Critical);
 }
 
 ResultWindow::ResultWindow(ReadingHost& host, const QString& formName)

@@ -3,11 +3,14 @@
 // reading's attributes stand, and carries the two ways out that every result window has:
 // Back to the input window, and Print, which opens the reading's report window in its place.
 #include <QGridLayout>
+#include <QImage>
 #include <functional>
 #include <string_view>
 
+#include "app/common/reading_picture.h"
 #include "app/common/reading_window.h"
 #include "common/reading_input.h"
+#include "common/working.h"
 #include "store/people.h"
 
 class QLabel;
@@ -39,6 +42,16 @@ class ResultWindow : public ReadingWindow {
 
     // The input the shown reading was made from, as the People book records it.
     virtual store::RecordedInput ShownInput() const = 0;
+    // How the shown reading was worked out.
+    virtual Working ShownWorking() const = 0;
+    // The shown reading's picture to share; none (a null image) for a reading without one.
+    virtual bool HasPicture() const { return false; }
+    virtual QImage SharePicture(PictureSize) const { return {}; }
+    // Working > "How It Was Worked Out": the working window stands in this window's place.
+    void ShowWorking();
+    // Working > "Save Picture...": the picture, at the size asked, as PNG into the file chosen.
+    void SavePicture(PictureSize size);
+
     // The shown reading is in the People book: adding it again only says so.
     void MarkRecorded() { recorded_ = true; }
     bool IsRecorded() const { return recorded_; }

@@ -1,4 +1,5 @@
 #include "app/numerology/frm_kabbalah_numerology_display.h"
+#include "numerology/numerology_working.h"
 
 #include "common/calendar.h"
 
@@ -138,6 +139,10 @@ store::RecordedInput frmKabbalahNumerologyDisplay::ShownInput() const {
                                              input.lastName,
                                              {input.day - 1, month, input.year},
                                              input.hour});
+}
+
+Working frmKabbalahNumerologyDisplay::ShownWorking() const {
+    return numerology::ExplainNumerology(shown_);
 }
 
 }  // namespace sefirune::app

@@ -40,6 +40,7 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
     const numerology::NumerologyResult& Result() const { return shown_.result; }
     const numerology::NumerologyReadingValue& ShownReading() const { return shown_; }
     store::RecordedInput ShownInput() const override;
+    Working ShownWorking() const override;
 
   private:
     // The controls, each with its object name beside it.

@@ -1,4 +1,5 @@
 #include "app/runes/frm_kabbalah_rune_display.h"
+#include "runes/runes_working.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,6 +80,17 @@ void frmKabbalahRuneDisplay::ShowRuneReading(const runes::RuneReadingValue& valu
     stonePicture_->setPixmap(
         Picture(PictureList::Stone, stone.PictureIndex, stonePicture_->devicePixelRatio()));
     stonePicture_->setAccessibleDescription(PictureName(PictureList::Stone, stone.PictureIndex));
+}
+
+Working frmKabbalahRuneDisplay::ShownWorking() const {
+    return shown_.stone ? runes::ExplainRunes(shown_) : Working{};
+}
+
+QImage frmKabbalahRuneDisplay::SharePicture(PictureSize size) const {
+    if (!shown_.stone) return {};
+    return StonePicture(shown_.stone->PictureIndex,
+                        QString::fromStdString(std::string(shown_.stone->Name)),
+                        QString::fromStdString(shown_.input.name), size);
 }
 
 }  // namespace sefirune::app

@@ -28,6 +28,9 @@ class frmKabbalahRuneDisplay final : public ResultWindow {
     void ShowRuneReading(const runes::RuneReadingValue& value);
     const runes::RuneReadingValue& ShownReading() const { return shown_; }
     store::RecordedInput ShownInput() const override { return Recorded(kReading, shown_.input); }
+    Working ShownWorking() const override;
+    bool HasPicture() const override { return true; }
+    QImage SharePicture(PictureSize size) const override;
 
   private:
     // The controls, each with its object name beside it.

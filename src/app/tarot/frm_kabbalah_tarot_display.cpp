@@ -1,4 +1,5 @@
 #include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "tarot/tarot_working.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -547,6 +548,24 @@ void frmKabbalahTarotDisplay::Print() {
 
 store::RecordedInput frmKabbalahTarotDisplay::ShownInput() const {
     return Recorded(kReading, shown_.input);
+}
+
+Working frmKabbalahTarotDisplay::ShownWorking() const {
+    return tarot::ExplainTarot(shown_);
+}
+
+QImage frmKabbalahTarotDisplay::SharePicture(PictureSize size) const {
+    const tarot::TarotReading& reading = shown_.reading;
+    if (!reading.path) return {};
+    const std::vector<ShownCard> cards = {
+        {PictureList::PathsCard, reading.pathCard->PictureIndex,
+         QString::fromStdString(std::string(reading.pathCard->CardName))},
+        {PictureList::SephirothsOneCard, reading.firstCard->PictureIndex,
+         QString::fromStdString(std::string(reading.firstCard->CardName))},
+        {PictureList::SephirothsTwoCard, reading.secondCard->PictureIndex,
+         QString::fromStdString(std::string(reading.secondCard->CardName))}};
+    return TreeOfLifePicture(TreeOfLifeDiagram::Variant::Tarot, shown_.Sign(),
+                             QString::fromStdString(shown_.input.name), cards, size);
 }
 
 }  // namespace sefirune::app

@@ -47,6 +47,9 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
 
     const ReadingInput& Input() const { return shown_.input; }
     store::RecordedInput ShownInput() const override;
+    Working ShownWorking() const override;
+    bool HasPicture() const override { return true; }
+    QImage SharePicture(PictureSize size) const override;
     TreeOfLifeDiagram& Diagram() const { return *treeDiagram_; }
 
   protected:
