@@ -1,6 +1,7 @@
 // The People window on a generated book of 10,000 people and 100,000 readings, as a user waits
 // for it: from the menu item to the end of the event-loop pass that painted it, and from one
 // keystroke in the search box to the repainted table. Runs offscreen when there is no display.
+#include "paint_watch.h"
 #include "qt_benchmark_main.h"
 
 #include <QDir>
@@ -21,32 +22,7 @@ namespace {
 
 namespace app = sefirune::app;
 
-// Notes a paint of the widget, or of any widget inside it.
-class PaintWatch final : public QObject {
-  public:
-    explicit PaintWatch(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    void WaitForPaint() {
-        painted_ = false;
-        while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || painted_) return false;
-        for (QObject* object = watched; object; object = object->parent()) {
-            if (object->objectName() == name_) {
-                painted_ = true;
-                break;
-            }
-        }
-        return false;
-    }
-
-  private:
-    QString name_;
-    bool painted_ = false;
-};
+using sefirune::bench::PaintWatch;
 
 // The data folder the suite's book is found in, with the generated book there.
 struct BookFolder {
@@ -67,7 +43,7 @@ BookFolder& Folder() {
 // People > People Book... in a main window just started: the book opened and everyone listed.
 void OpenPeopleWindow(benchmark::State& state) {
     Folder();
-    PaintWatch watch(QStringLiteral("tblPeople"));
+    PaintWatch watch(QLatin1String(app::frmPeople::kFormName));
     for (auto _ : state) {
         state.PauseTiming();
         sefirune::platform::FakePlatform platform;

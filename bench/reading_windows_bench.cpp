@@ -1,6 +1,7 @@
 // The reading windows as a user waits for them: from the press that asks for them to the
 // end of the event-loop pass that painted them, inside the real main window. Runs offscreen
 // when there is no display.
+#include "paint_watch.h"
 #include "qt_benchmark_main.h"
 
 #include <QApplication>
@@ -23,34 +24,7 @@ namespace {
 namespace app = sefirune::app;
 using sefirune::test::Control;
 
-// Notes a paint of any widget of the window named formName.
-class PaintWatch final : public QObject {
-  public:
-    explicit PaintWatch(const char* formName) : formName_(QLatin1String(formName)) {
-        qApp->installEventFilter(this);
-    }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    void WaitForPaint() {
-        painted_ = false;
-        while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || painted_) return false;
-        for (QObject* object = watched; object; object = object->parent()) {
-            if (object->objectName() == formName_) {
-                painted_ = true;
-                break;
-            }
-        }
-        return false;
-    }
-
-  private:
-    QString formName_;
-    bool painted_ = false;
-};
+using sefirune::bench::PaintWatch;
 
 struct Suite {
     sefirune::platform::FakePlatform platform;
@@ -78,7 +52,7 @@ struct Suite {
 // Get My Interpretation: the result window built, filled and shown to its first paint.
 void NumerologyResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(app::frmKabbalahNumerologyDisplay::kFormName);
+    PaintWatch watch(QLatin1String(app::frmKabbalahNumerologyDisplay::kFormName));
     for (auto _ : state) {
         state.PauseTiming();
         auto* input = suite.NumerologyInput();
@@ -92,7 +66,7 @@ BENCHMARK(NumerologyResultWindow)->Unit(benchmark::kMillisecond);
 // Print: the report built into the preview and the report window shown to its first paint.
 void NumerologyReportWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(app::frmKabbalahNumerologySave::kFormName);
+    PaintWatch watch(QLatin1String(app::frmKabbalahNumerologySave::kFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.NumerologyInput()->GetInterpretation();
@@ -110,7 +84,7 @@ BENCHMARK(NumerologyReportWindow)->Unit(benchmark::kMillisecond);
 // to its first paint.
 void AstrologyResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(app::frmKabbalahAstrologyDisplay::kFormName);
+    PaintWatch watch(QLatin1String(app::frmKabbalahAstrologyDisplay::kFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.mdi.OpenReading(app::Reading::Astrology);
@@ -132,7 +106,7 @@ BENCHMARK(AstrologyResultWindow)->Unit(benchmark::kMillisecond);
 // pages and its card pictures (decoded afresh for every window), to its first paint.
 void TarotResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(app::frmKabbalahTarotDisplay::kFormName);
+    PaintWatch watch(QLatin1String(app::frmKabbalahTarotDisplay::kFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.mdi.OpenReading(app::Reading::Tarot);

@@ -1,9 +1,9 @@
 // The Tree of Life diagram of the astrology and tarot result windows: built, marked with a
 // reading and painted once, and one repaint of a diagram already built. Runs offscreen when
 // there is no display.
-#include "qt_benchmark_main.h"
 #include <QApplication>
 #include <QImage>
+#include "qt_benchmark_main.h"
 
 #include "app/common/tree_of_life_diagram.h"
 
