@@ -277,6 +277,15 @@ void ReadingWindow::AddBottomButton(QPushButton* button) {
     bottomButtons_->addWidget(button, 0, Qt::AlignVCenter);
 }
 
+void ReadingWindow::BringBack(ReadingWindow* window, bool toTop) {
+    if (window && host_.IsLoaded(window)) {
+        if (toTop) window->MoveToTop();
+        host_.ShowWindow(window);
+    } else if (!host_.PanelHiddenByOtherThan(this)) {
+        host_.SetStartPanelVisible(true);
+    }
+}
+
 bool ReadingWindow::Tell(const QString& text, platform::MessageIcon icon) {
     const QPointer<ReadingWindow> self(this);
     Platform().ShowMessage(this, text, icon, platform::MessageButtons::Ok);

@@ -112,6 +112,11 @@ class ReadingWindow : public QMdiSubWindow {
     // Puts a button at the right end of the bottom band.
     void AddBottomButton(QPushButton* button);
 
+    // For a window that stood in another's place (a report, a working): that window comes
+    // back, at the top edge when toTop, unless it has been unloaded already (as the suite
+    // ends); then the start panel does, if no other window is shown.
+    void BringBack(ReadingWindow* window, bool toTop = false);
+
     // A message box of this window, information or critical, with an OK button. Returns
     // false when the window went while the box was open: the caller then touches nothing.
     bool Tell(const QString& text, platform::MessageIcon icon = platform::MessageIcon::Information);

@@ -140,15 +140,7 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
     ReadingWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     preview_->SetLinksEnabled(false);
-    // The result window comes back unless it has been unloaded already (all the suite's
-    // windows are unloaded in the order they were loaded as it ends).
-    if (result_ && Host().IsLoaded(result_)) {
-        if (resultToTop_) result_->MoveToTop();
-        Host().ShowWindow(result_);
-    } else if (!Host().PanelHiddenByOtherThan(this)) {
-        // The last window of the suite as it ends: the panel is what is left.
-        Host().SetStartPanelVisible(true);
-    }
+    BringBack(result_, resultToTop_);
 }
 
 }  // namespace sefirune::app

@@ -49,11 +49,7 @@ WorkingWindow::WorkingWindow(ReadingHost& host, ResultWindow& result, const Work
 void WorkingWindow::closeEvent(QCloseEvent* event) {
     ReadingWindow::closeEvent(event);
     if (!event->isAccepted()) return;
-    if (result_ && Host().IsLoaded(result_)) {
-        Host().ShowWindow(result_);
-    } else if (!Host().PanelHiddenByOtherThan(this)) {
-        Host().SetStartPanelVisible(true);
-    }
+    BringBack(result_);
 }
 
 }  // namespace sefirune::app
