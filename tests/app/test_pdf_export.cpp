@@ -1,7 +1,6 @@
 // A report as a PDF: its paper, the name and page number on each page, lines never cut or
 // repeated by a page break, headings kept with their text, live links and the title, read
 // back with the poppler tools as a reader would.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,57 +10,18 @@
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 #include "app/common/pdf_export.h"
+#include "support/pdf_text.h"
 #include "test_support.h"
 
 namespace app = sefirune::app;
+using sefirune::test::BodyLines;
+using sefirune::test::Info;
+using sefirune::test::PageCount;
+using sefirune::test::PageLines;
 
 namespace {
 
 const QString kPerson = QStringLiteral("ANNA MARIA SMITH");
-
-// Runs a poppler tool on the bytes; its standard output.
-QString Poppler(const QString& tool, const QStringList& arguments, const QByteArray& pdf) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("report.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
-    file.close();
-    QProcess process;
-    process.start(tool, QStringList(arguments) << path
-                                               << (tool == QLatin1String("pdftotext")
-                                                       ? QStringList{QStringLiteral("-")}
-                                                       : QStringList{}));
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QStringList PageLines(const QByteArray& pdf, int page) {
-    const QString text = Poppler(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                  QString::number(page), QStringLiteral("-layout")},
-                                 pdf);
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty()) lines << line.trimmed();
-    }
-    return lines;
-}
-
-int PageCount(const QByteArray& pdf) {
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {}, pdf);
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
-    }
-    return 0;
-}
-
-QString Info(const QByteArray& pdf, const QString& key) {
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {}, pdf);
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        if (line.startsWith(key + QLatin1Char(':'))) return line.mid(key.size() + 1).trimmed();
-    }
-    return {};
-}
 
 // A report of many sections: a bold heading, then paragraphs of numbered lines of plain
 // text, of lengths that put headings near the ends of pages.
@@ -96,12 +56,6 @@ void FillLinesThenHeading(QTextDocument& report, int count) {
     cursor.insertText(QStringLiteral("The Heading"), bold);
     cursor.insertBlock();
     cursor.insertText(QStringLiteral("Its text."), QTextCharFormat());
-}
-
-// The lines of a page between the name at its top and the number at its foot.
-QStringList BodyLines(const QByteArray& pdf, int page) {
-    const QStringList lines = PageLines(pdf, page);
-    return lines.size() < 2 ? QStringList() : lines.mid(1, lines.size() - 2);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The People window on a book of its own: the search, adding, changing and deleting a person,
 // reading each reading for them into their journal, notes kept across a restart, showing an
 // old reading, "Add to People Book", refusals of years past a reading's list, and a damaged
-// book said and left as it is.
+// book said and left as it is; the report of one person's four readings, saved as RTF and
+// exported as PDF.
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "app/astrology/frm_kabbalah_astrology_display.h"
@@ -16,14 +20,18 @@
 #include "app/common/reading_descriptor.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/people/frm_people.h"
+#include "app/people/frm_person_report.h"
 #include "app/runes/frm_kabbalah_rune_display.h"
 #include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "report/rtf_writer.h"
 #include "store/book_path.h"
 #include "store/people_book.h"
+#include "support/pdf_text.h"
 #include "test_support.h"
 
 using namespace sefirune::test;
 using sefirune::Reading;
+using sefirune::ToQString;
 using sefirune::app::frmPeople;
 namespace app = sefirune::app;
 namespace store = sefirune::store;
@@ -308,6 +316,94 @@ class PeopleWindowTest : public QObject {
         QCOMPARE(suite.platform.MessageTexts().last(),
                  QStringLiteral("This reading is already in the People book."));
         QCOMPARE(suite.mdi->Book().ListPeople().value[0].readingCount, 1);
+    }
+
+    // "Report for This Person" shows the four readings in the People window's place; Save
+    // writes it as RTF, Export as PDF as pages that each name the person; closing it brings
+    // the People window back.
+    void theReportForAPersonHoldsTheirFourReadings() {
+        Suite suite;
+        suite.mdi->Book().AddPerson(Person("ANNA", "MARIA", "SMITH", 1985, 4, 19, 7));
+        frmPeople* people = OpenPeople(suite);
+        Control<QPushButton>(*people, "cmdReportForPerson")->click();
+        auto* report = suite.Loaded<app::frmPersonReport>();
+        QVERIFY(report && report->isVisible());
+        QVERIFY(!people->isVisible());
+        QCOMPARE(report->windowTitle(), QStringLiteral("Zorvane Sefirune - ANNA MARIA SMITH"));
+        const QString shown = Control<QTextBrowser>(*report, "RTB")->toPlainText();
+        QVERIFY(shown.startsWith(QStringLiteral("Zorvane Sefirune Readings for ANNA MARIA SMITH")));
+        QVERIFY(shown.contains(QStringLiteral("Born 19 April 1985, hour of birth 7")));
+        for (const Reading reading : sefirune::kReadings) {
+            QVERIFY(shown.contains(ToQString(sefirune::ReadingName(reading))));
+        }
+        // Numerology read the hour and the middle name.
+        QVERIFY(shown.contains(QStringLiteral("MARIA")));
+
+        QTemporaryDir folder;
+        const QString rtf = folder.filePath(QStringLiteral("anna.rtf"));
+        const QString pdf = folder.filePath(QStringLiteral("anna.pdf"));
+        suite.platform.saveFileAnswers = {rtf, pdf};
+        auto* save = Control<QPushButton>(*report, "cmdSave");
+        QCOMPARE(save->text(), QStringLiteral("&Save as RTF..."));
+        save->click();
+        QCOMPARE(suite.platform.fileRequests.last().title, QStringLiteral("Save as RTF"));
+        QCOMPARE(suite.platform.fileRequests.last().filter,
+                 QStringLiteral("Rich Text Format (*.rtf)"));
+        QFile saved(rtf);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(),
+                 QByteArray::fromStdString(sefirune::report::WriteRtf(report->Runs())));
+        const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+        if (!unrtf.isEmpty()) {
+            QProcess reader;
+            reader.start(unrtf, {QStringLiteral("--html"), rtf});
+            QVERIFY(reader.waitForFinished(20000));
+            const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+            for (const Reading reading : sefirune::kReadings) {
+                QVERIFY(html.contains(ToQString(sefirune::ReadingName(reading))));
+            }
+            QVERIFY(html.contains(QStringLiteral("<b>")));
+            QVERIFY(html.contains(QStringLiteral("#000080")));  // the headings' navy
+        }
+
+        Control<QPushButton>(*report, "cmdExportPdf")->click();
+        QFile exported(pdf);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QByteArray bytes = exported.readAll();
+        QCOMPARE(Info(bytes, QStringLiteral("Title")), report->windowTitle());
+        const int pages = PageCount(bytes);
+        QVERIFY(pages > 3);
+        QString body;
+        for (int page = 1; page <= pages; ++page) {
+            const QStringList lines = PageLines(bytes, page);
+            QCOMPARE(lines.first(), QStringLiteral("ANNA MARIA SMITH"));
+            QCOMPARE(lines.last(), QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+            body += BodyLines(bytes, page).join(QLatin1Char(' ')) + QLatin1Char(' ');
+        }
+        for (const Reading reading : sefirune::kReadings) {
+            QVERIFY(body.contains(ToQString(sefirune::ReadingName(reading))));
+        }
+        QVERIFY(suite.platform.messages.isEmpty());
+
+        QTest::keyClick(report, Qt::Key_Escape);
+        QVERIFY(people->isVisible());
+        QVERIFY(!suite.mdi->IsStartPanelVisible());
+    }
+
+    // Born after the sun-sign readings' years: numerology is read, and each of the other
+    // three stands as its own refusal.
+    void theReportOfSomeoneBornPast2050HoldsRefusals() {
+        Suite suite;
+        suite.mdi->Book().AddPerson(Person("ZOE", "", "LEE", 2051, 1, 1));
+        frmPeople* people = OpenPeople(suite);
+        people->ReportForPerson();
+        auto* report = suite.Loaded<app::frmPersonReport>();
+        QVERIFY(report);
+        const QString shown = Control<QTextBrowser>(*report, "RTB")->toPlainText();
+        QCOMPARE(shown.count(QStringLiteral("Please Choose A Year Of Birth From 1900 To 2050 !")),
+                 3);
+        QVERIFY(shown.contains(QStringLiteral("Lucky Number")));
+        QVERIFY(suite.platform.messages.isEmpty());
     }
 
     void aDamagedBookIsSaidAndLeftAsItIs() {

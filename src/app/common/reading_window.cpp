@@ -277,6 +277,12 @@ void ReadingWindow::AddBottomButton(QPushButton* button) {
     bottomButtons_->addWidget(button, 0, Qt::AlignVCenter);
 }
 
+void ReadingWindow::OpenReport(ReadingWindow* report) {
+    host_.LoadWindow(report);
+    hide();
+    host_.ShowWindow(report);
+}
+
 void ReadingWindow::BringBack(ReadingWindow* window, bool toTop) {
     if (window && host_.IsLoaded(window)) {
         if (toTop) window->MoveToTop();

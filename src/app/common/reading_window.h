@@ -112,6 +112,9 @@ class ReadingWindow : public QMdiSubWindow {
     // Puts a button at the right end of the bottom band.
     void AddBottomButton(QPushButton* button);
 
+    // A report or a working, just made, is loaded and shown in this window's place while this
+    // window waits hidden; closing it brings this window back.
+    void OpenReport(ReadingWindow* report);
     // For a window that stood in another's place (a report, a working): that window comes
     // back, at the top edge when toTop, unless it has been unloaded already (as the suite
     // ends); then the start panel does, if no other window is shown.

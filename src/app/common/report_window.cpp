@@ -50,7 +50,7 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup
                                   QStringLiteral("Click here to visit ") +
                                       QString::fromStdString(WebPageAddress(WebPage::Home)),
                                   WebPage::Home, platform, form);
-    saveButton_ = Button("cmdSave", QStringLiteral("&Save"), form, [this] { Save(); });
+    saveButton_ = Button("cmdSave", setup.saveCaption, form, [this] { Save(); });
     printButton_ = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
     exportButton_ =
         Button("cmdExportPdf", QStringLiteral("&Export as PDF..."), form, [this] { ExportPdf(); });
@@ -104,10 +104,14 @@ void ReportWindow::Print() {
     preview_->print(&printer);
 }
 
+QString ReportWindow::DocumentTitle() const {
+    const QString person = PersonName();
+    return person.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(" - ") + person;
+}
+
 void ReportWindow::ExportPdf() {
     const QString person = PersonName();
-    const QString title =
-        person.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(" - ") + person;
+    const QString title = DocumentTitle();
     SaveToChosenFile(
         SaveDialogRequest(QStringLiteral("Export as PDF"), QStringLiteral("PDF Document | *.pdf"),
                           QStringLiteral("pdf")),

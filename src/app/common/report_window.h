@@ -28,6 +28,7 @@ class ReportWindow : public ReadingWindow {
         QString caption;
         const char* homeBusinessName;  // the home-business label's objectName
         bool resultToTop;              // the result window comes back at the top edge
+        QString saveCaption = QStringLiteral("&Save");
     };
     // result: the result window this report stands in for, hidden while the report is open.
     ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup& setup);
@@ -51,6 +52,9 @@ class ReportWindow : public ReadingWindow {
     virtual report::Report BuildReport() = 0;
     // The person the report is for, as its PDF names them.
     virtual QString PersonName() const { return {}; }
+    // The report's title as its PDF carries it: the window's caption, with the person's name
+    // where there is one.
+    virtual QString DocumentTitle() const;
 
     // Asks for a path with the request and writes what content makes to it, whole or not
     // at all. Cancel is silent; a failure shows a critical message naming the file and why.

@@ -106,10 +106,4 @@ void ResultWindow::ReturnTo(ReadingWindow& input) {
     Host().SetStartPanelVisible(false);
 }
 
-void ResultWindow::OpenReport(ReadingWindow* report) {
-    Host().LoadWindow(report);
-    hide();
-    Host().ShowWindow(report);
-}
-
 }  // namespace sefirune::app

@@ -74,9 +74,6 @@ class ResultWindow : public ReadingWindow {
     // Back: the input window comes back, this window goes, and the start panel that its
     // unload has just brought up goes away again.
     void ReturnTo(ReadingWindow& input);
-    // Print: the report window, just made, is loaded and shown while this window waits
-    // hidden; closing the report brings this window back.
-    void OpenReport(ReadingWindow* report);
 
   private:
     bool recorded_ = false;

@@ -17,6 +17,7 @@
 #include "app/common/input_window.h"
 #include "app/common/reading_descriptor.h"
 #include "app/common/result_window.h"
+#include "app/people/frm_person_report.h"
 #include "app/people/people_models.h"
 #include "app/people/person_dialog.h"
 #include "platform/platform.h"
@@ -114,11 +115,14 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
         "cmdReadForPerson", QStringLiteral("&Read for This Person..."), form, [this, readings] {
             readings->exec(readButton_->mapToGlobal(QPoint(0, readButton_->height())));
         });
+    reportButton_ = Button("cmdReportForPerson", QStringLiteral("Re&port for This Person"), form,
+                           [this] { ReportForPerson(); });
     closeButton_ = Button("cmdClose", QStringLiteral("&Close"), form, [this] { Unload(); });
 
     auto* personButtons = new QVBoxLayout;
     personButtons->setSpacing(6);
-    for (QPushButton* button : {addButton_, editButton_, deleteButton_, readButton_}) {
+    for (QPushButton* button :
+         {addButton_, editButton_, deleteButton_, readButton_, reportButton_}) {
         personButtons->addWidget(button);
     }
     personButtons->addStretch();
@@ -317,6 +321,7 @@ void frmPeople::UpdateButtons() {
     editButton_->setEnabled(writable_ && chosen);
     deleteButton_->setEnabled(writable_ && chosen);
     readButton_->setEnabled(chosen);
+    reportButton_->setEnabled(chosen);
     showButton_->setEnabled(journalTable_->selectionModel()->currentIndex().isValid());
     journalTable_->setEditTriggers(writable_ ? QAbstractItemView::DoubleClicked |
                                                    QAbstractItemView::EditKeyPressed |
@@ -421,6 +426,15 @@ void frmPeople::ShowReading() {
         return;
     }
     if (ResultWindow* result = Host().ReadFor(input)) result->MarkRecorded();
+}
+
+void frmPeople::ReportForPerson() {
+    const std::optional<qint64> person = SelectedPerson();
+    if (!person) return;
+    const store::PersonSummary* summary = people_->At(people_->RowOf(*person));
+    if (!summary) return;
+    CommitNote();
+    OpenReport(new frmPersonReport(Host(), *this, summary->person.details));
 }
 
 void frmPeople::SaveNote(qint64 readingId, const QString& note) {

@@ -52,6 +52,8 @@ class frmPeople final : public ReadingWindow {
     void ReadForPerson(Reading reading);
     // Opens the result window of the journal's chosen reading, from its stored input.
     void ShowReading();
+    // The chosen person's four readings in one report, in this window's place.
+    void ReportForPerson();
 
     // Lists the book again (another window recorded a reading), keeping the chosen person.
     void Refresh();
@@ -83,6 +85,7 @@ class frmPeople final : public ReadingWindow {
     QPushButton* editButton_;
     QPushButton* deleteButton_;
     QPushButton* readButton_;
+    QPushButton* reportButton_;
     QPushButton* showButton_;
     QPushButton* closeButton_;
     bool writable_ = true;
