@@ -73,6 +73,10 @@ TEST(PersonReport, TitleContentsAndEachReadingsOwnReportInThePanelsOrder) {
     for (const std::size_t heading : {astrology, numerology, tarot, runes}) {
         EXPECT_TRUE(report[heading].bold);
         EXPECT_EQ(report[heading].color, kNavy);
+        // An empty line before it, whatever the section above ended with.
+        std::string before;
+        for (std::size_t i = heading - 2; i < heading; ++i) before += report[i].text;
+        EXPECT_TRUE(before.ends_with("\r\n\r\n")) << report[heading].text;
     }
     // Each section is its reading's own report, whole, right under its heading.
     EXPECT_EQ(Find(report, AstrologyOf(kAnna)), astrology + 1);

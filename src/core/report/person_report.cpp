@@ -69,6 +69,14 @@ std::string Numbered(std::size_t index, Reading reading) {
     return std::to_string(index + 1) + ". " + std::string(ReadingName(reading));
 }
 
+// Some single reports end on their last line's text (astrology and tarot end with the site's
+// address): a heading after them starts after an empty line all the same.
+void EndWithEmptyLine(Report& report) {
+    const std::string& last = report.back().text;
+    if (last.ends_with("\r\n\r\n")) return;
+    AppendRun(report, last.ends_with(kBreak) ? "\r\n" : "\r\n\r\n", false, kBlack);
+}
+
 }  // namespace
 
 std::string FullName(const ReportPerson& person) {
@@ -121,6 +129,7 @@ Report BuildPersonReport(const ReportPerson& person, std::string_view site) {
     AppendRun(report, contents + std::string(kBreak), false, kBlack);
 
     for (std::size_t i = 0; i < kReadings.size(); ++i) {
+        EndWithEmptyLine(report);
         AppendRun(report, Numbered(i, kReadings[i]) + "\r\n\r\n", true, kNavy);
         Append(report, Section(kReadings[i], person, site));
     }
