@@ -406,6 +406,34 @@ class PeopleWindowTest : public QObject {
         QVERIFY(suite.platform.messages.isEmpty());
     }
 
+    // The window opens inside the client area on every screen, with every button in view, at
+    // its preferred size where there is room; the user may make it larger, and the people's
+    // table takes the room.
+    void theWindowFitsEveryScreenAndGrows_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void theWindowFitsEveryScreenAndGrows() {
+        QFETCH(QSize, screen);
+        Suite suite;
+        suite.platform.screen = {screen, 96.0};
+        suite.mdi->resize(screen);
+        frmPeople* people = OpenPeople(suite);
+        const QRect room = suite.Area()->contentsRect();
+        QVERIFY(QRect(QPoint(), room.size()).contains(people->geometry()));
+        for (QPushButton* button : people->findChildren<QPushButton*>()) {
+            const QRect shown(button->mapTo(people, QPoint()), button->size());
+            QVERIFY2(people->rect().contains(shown), qPrintable(button->objectName()));
+        }
+        auto* table = Control<QTableView>(*people, "tblPeople");
+        if (screen.height() >= 768) QVERIFY(people->widget()->width() >= 880);
+        const int before = table->width();
+        people->resize(people->size() + QSize(200, 100));
+        QTRY_COMPARE(table->width(), before + 200);
+    }
+
     void aDamagedBookIsSaidAndLeftAsItIs() {
         const QString path = store::DefaultBookPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));

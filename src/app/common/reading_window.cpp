@@ -73,6 +73,21 @@ void ReadingWindow::PlaceOnLoad() {
     }
 }
 
+void ReadingWindow::PlaceResizable(QSize preferred) {
+    const QSize frame = sizeHint() - form_->sizeHint().expandedTo(form_->minimumSize());
+    setMinimumSize(form_->minimumSize() + frame);
+    QSize size = preferred.expandedTo(form_->minimumSize()) + frame;
+    QPoint place = LoadPosition(host_.Platform().Screen(), size.width());
+    if (QMdiArea* area = mdiArea()) {
+        const QSize room = area->contentsRect().size();
+        size = size.boundedTo(room).expandedTo(minimumSize());
+        place = {std::clamp(place.x(), 0, std::max(0, room.width() - size.width())),
+                 std::clamp(place.y(), 0, std::max(0, room.height() - size.height()))};
+    }
+    resize(size);
+    move(place);
+}
+
 void ReadingWindow::FitInClientArea(bool keepPlace) {
     QMdiArea* area = mdiArea();
     if (!area || formSize_.isEmpty()) return;

@@ -82,6 +82,10 @@ class ReadingWindow : public QMdiSubWindow {
     // whole screen, top edge at 0. Where the main window's client area is too small for the
     // window there, it is made to fit inside that area and its form scrolls.
     void PlaceOnLoad();
+    // For a window the user may resize (its form has a least size and stretches): it opens
+    // at the preferred size of its form, or as much of it as the client area holds, placed
+    // by the same rule and kept inside the area.
+    void PlaceResizable(QSize preferred);
     // The form, made in the constructor; SetBandedForm sets it itself.
     void SetForm(QWidget* form);
 

@@ -188,8 +188,9 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
     layout->addLayout(peopleRow, 3);
     layout->addLayout(journalHead);
     layout->addLayout(journalRow, 2);
-    // Room for about fifteen people and six readings on a screen of 1024 x 768.
-    form->setMinimumSize(880, 600);
+    // The window opens with room for about fifteen people and six readings where the screen
+    // allows it (1024 x 768 and up), and may be made larger or as small as this.
+    form->setMinimumSize(560, 400);
     SetForm(form);
     SetMenus({{"mnuClose", QStringLiteral("&Close"), [this] { Unload(); }}},
              UpdateItemCaption::AccessKeyU);
@@ -223,7 +224,7 @@ bool frmPeople::Succeeded(const Result& result) {
 }
 
 void frmPeople::Load() {
-    PlaceOnLoad();
+    PlaceResizable(QSize(880, 600));
     const store::BookResult<store::BookState> opened = book_.Open();
     if (!opened.ok() && opened.error != store::BookError::Damaged) {
         Tell(opened.reason, platform::MessageIcon::Critical);
