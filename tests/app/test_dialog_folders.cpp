@@ -81,6 +81,8 @@ ReportWindow* NumerologyReport(Suite& suite) {
     return suite.Loaded<frmKabbalahNumerologySave>();
 }
 
+const QString kNoDialog = QStringLiteral("(no dialog came up)");
+
 // A saved reading at path, for an Open to find.
 void WriteSavedReading(const QString& path) {
     QFile file(path);
@@ -89,9 +91,8 @@ void WriteSavedReading(const QString& path) {
 }
 
 // Brings up dialog in a freshly opened reading and answers it with answer (nothing: the user
-// cancels). Returns the folder the dialog started in, or nothing when no dialog came up.
-std::optional<QString> StartedIn(Suite& suite, Dialog dialog,
-                                 const std::optional<QString>& answer) {
+// cancels). Returns the folder the dialog started in.
+QString StartedIn(Suite& suite, Dialog dialog, const std::optional<QString>& answer) {
     auto& platform = suite.platform;
     const qsizetype asked = platform.fileRequests.size();
     switch (dialog) {
@@ -119,7 +120,7 @@ std::optional<QString> StartedIn(Suite& suite, Dialog dialog,
                 platform.printerAnswers = {
                     answer ? std::optional(Choice{QPrinter::AllPages, *answer}) : std::nullopt};
                 Control<QPushButton>(*report, "cmdPrint")->click();
-                if (platform.printerFilesOffered.size() == offered) return std::nullopt;
+                if (platform.printerFilesOffered.size() == offered) return kNoDialog;
                 return QFileInfo(platform.printerFilesOffered.last()).path();
             }
             platform.saveFileAnswers = {answer};
@@ -140,7 +141,7 @@ std::optional<QString> StartedIn(Suite& suite, Dialog dialog,
             break;
         }
     }
-    if (platform.fileRequests.size() == asked) return std::nullopt;
+    if (platform.fileRequests.size() == asked) return kNoDialog;
     return platform.fileRequests.last().folder;
 }
 
