@@ -37,6 +37,8 @@ struct FileDialogRequest {
     QString filter;            // as the dialog shows it, e.g. "Rich Text Format (*.rtf)"
     QString defaultExtension;  // without the dot, e.g. "kab"
     FileDialogOptions options;
+    // The folder the dialog starts in; empty leaves it to the desktop.
+    QString folder;
 };
 
 // Size of the whole screen and its logical resolution, from which twips are worked out.
@@ -86,17 +88,27 @@ class Platform {
 
     // The printer dialog: sets up the printer (device, print range) and returns true, or
     // returns false when cancelled. It offers no page range; the selection is offered, and
-    // preset, only when hasSelection; otherwise everything is preset.
-    bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
+    // preset, only when hasSelection; otherwise everything is preset. outputFile is the file
+    // offered for printing to a file (the printer itself stays the user's default).
+    bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection,
+                       const QString& outputFile) {
         const ModalScope modal(*this);
-        return DoChoosePrinter(owner, printer, hasSelection);
+        return DoChoosePrinter(owner, printer, hasSelection, outputFile);
     }
+
+    // The user's documents folder, or the home folder when there is no documents folder.
+    virtual QString DocumentsFolder() const = 0;
 
     // The per-user settings store of kApplicationName: raw bytes, all 256 values kept.
     virtual std::optional<QByteArray> ReadSetting(const QString& section,
                                                   const QByteArray& name) = 0;
     virtual void WriteSetting(const QString& section, const QByteArray& name,
                               const QByteArray& value) = 0;
+    // The same store, for settings kept as readable text (any Unicode text) in a group of
+    // their own: the folders the file dialogs start in.
+    virtual std::optional<QString> ReadTextSetting(const QString& group, const QString& name) = 0;
+    virtual void WriteTextSetting(const QString& group, const QString& name,
+                                  const QString& value) = 0;
 
     // Hands the address to the user's browser; false when the desktop could not.
     virtual bool OpenWebAddress(const QUrl& address) = 0;
@@ -115,7 +127,8 @@ class Platform {
                                                     const FileDialogRequest& request) = 0;
     virtual std::optional<QString> DoChooseSaveFile(QWidget* owner,
                                                     const FileDialogRequest& request) = 0;
-    virtual bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) = 0;
+    virtual bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection,
+                                 const QString& outputFile) = 0;
 
   private:
     int modalDepth_ = 0;

@@ -3,11 +3,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
@@ -20,6 +22,11 @@ namespace {
 // into plain ASCII that QSettings neither splits at '/' or backslash nor alters.
 QString SettingKey(const QString& section, const QByteArray& name) {
     return section + QLatin1Char('/') + QString::fromLatin1(name.toPercentEncoding());
+}
+
+// Text settings are stored as QString values, which the INI file keeps as UTF-8 text.
+QString TextSettingKey(const QString& group, const QString& name) {
+    return SettingKey(group, name.toUtf8());
 }
 
 // Message texts may break lines with a lone carriage return; the label wants line feeds.
@@ -53,7 +60,7 @@ class HeapDialog {
 
 std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode) {
-    HeapDialog dialog(new QFileDialog(owner, request.title, QString(), request.filter));
+    HeapDialog dialog(new QFileDialog(owner, request.title, request.folder, request.filter));
     dialog->setAcceptMode(mode);
     dialog->setDefaultSuffix(request.defaultExtension);
     if (mode == QFileDialog::AcceptOpen) {
@@ -113,12 +120,21 @@ std::optional<QString> QtPlatform::DoChooseSaveFile(QWidget* owner,
     return RunFileDialog(owner, request, QFileDialog::AcceptSave);
 }
 
-bool QtPlatform::DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
+bool QtPlatform::DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection,
+                                 const QString& outputFile) {
     HeapDialog dialog(new QPrintDialog(&printer, owner));
     dialog->setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog->setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
                                        : QAbstractPrintDialog::AllPages);
+    // Giving the printer the file would make printing to a file the preset choice; the
+    // dialog's own file box takes the name instead, and the user's default printer stays
+    // chosen. (Without that box the dialog names the file after the printer's document.)
+    if (!outputFile.isEmpty()) {
+        if (auto* fileBox = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            fileBox->setText(QDir::toNativeSeparators(outputFile));
+        }
+    }
     return dialog.Exec() == QDialog::Accepted;
 }
 
@@ -133,6 +149,24 @@ void QtPlatform::WriteSetting(const QString& section, const QByteArray& name,
                               const QByteArray& value) {
     QSettings settings(paths_.settingsFile, QSettings::IniFormat);
     settings.setValue(SettingKey(section, name), value);
+}
+
+std::optional<QString> QtPlatform::ReadTextSetting(const QString& group, const QString& name) {
+    const QSettings settings(paths_.settingsFile, QSettings::IniFormat);
+    const QVariant value = settings.value(TextSettingKey(group, name));
+    if (!value.isValid()) return std::nullopt;
+    return value.toString();
+}
+
+void QtPlatform::WriteTextSetting(const QString& group, const QString& name, const QString& value) {
+    QSettings settings(paths_.settingsFile, QSettings::IniFormat);
+    settings.setValue(TextSettingKey(group, name), value);
+}
+
+QString QtPlatform::DocumentsFolder() const {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
 }
 
 bool QtPlatform::OpenWebAddress(const QUrl& address) {

@@ -1,6 +1,6 @@
 #pragma once
 // QtPlatform: the real desktop behind the Platform interface (QMessageBox, QFileDialog,
-// QPrintDialog, an INI settings file, QDesktopServices and a QLockFile).
+// QPrintDialog, an INI settings file, QDesktopServices, QStandardPaths and a QLockFile).
 #include <memory>
 
 #include "platform/platform.h"
@@ -26,6 +26,9 @@ class QtPlatform final : public Platform {
     std::optional<QByteArray> ReadSetting(const QString& section, const QByteArray& name) override;
     void WriteSetting(const QString& section, const QByteArray& name,
                       const QByteArray& value) override;
+    std::optional<QString> ReadTextSetting(const QString& group, const QString& name) override;
+    void WriteTextSetting(const QString& group, const QString& name, const QString& value) override;
+    QString DocumentsFolder() const override;
     bool OpenWebAddress(const QUrl& address) override;
     bool IsAnotherInstanceRunning() override;
     ScreenMetrics Screen() const override;
@@ -38,7 +41,8 @@ class QtPlatform final : public Platform {
                                             const FileDialogRequest& request) override;
     std::optional<QString> DoChooseSaveFile(QWidget* owner,
                                             const FileDialogRequest& request) override;
-    bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
+    bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection,
+                         const QString& outputFile) override;
 
   private:
     Paths paths_;

@@ -1,7 +1,12 @@
-// The Qt platform: settings that keep every byte, the single-instance lock (including one
-// left behind by a killed process) and the message box it shows.
+// The Qt platform: settings that keep every byte and text settings that keep any text, the
+// single-instance lock (including one left behind by a killed process), the message box it
+// shows, the folder and file its dialogs start with and the user's documents folder.
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -34,6 +39,29 @@ QByteArray EveryByte() {
 
 // The helper process: takes the instance lock at the given path, says so, and waits to be
 // killed.
+// Sets an environment variable for as long as it lives.
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const char* name, const QString& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value.toUtf8());
+    }
+    ~EnvironmentVariable() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
 int HoldLock(const QString& lockFile) {
     QtPlatform platform({QString(), lockFile});
     std::cout << (platform.IsAnotherInstanceRunning() ? "refused" : "locked") << std::endl;
@@ -161,6 +189,81 @@ class PlatformTest : public QObject {
         QCOMPARE(shownButtons, buttons == MessageButtons::Ok
                                    ? QMessageBox::StandardButtons(QMessageBox::Ok)
                                    : QMessageBox::Yes | QMessageBox::No);
+    }
+
+    // Folder names of any language come back as they went, and stay readable in the file.
+    void textSettingsKeepAnyTextAsPlainText() {
+        const QString folder = QStringLiteral("/home/zoë/Lesungen für Zoë/日本");
+        const QString group = QStringLiteral("Folders");
+        QtPlatform(Paths()).WriteTextSetting(group, QStringLiteral("kat"), folder);
+        QtPlatform(Paths()).WriteSetting(QStringLiteral("Settings"), "LastDate", EveryByte());
+        QCOMPARE(QtPlatform(Paths()).ReadTextSetting(group, QStringLiteral("kat")).value_or(""),
+                 folder);
+        QVERIFY(!QtPlatform(Paths()).ReadTextSetting(group, QStringLiteral("kab")));
+        QCOMPARE(
+            QtPlatform(Paths()).ReadSetting(QStringLiteral("Settings"), "LastDate").value_or(""),
+            EveryByte());
+        QFile file(Paths().settingsFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("[Folders]\nkat=") + folder), qPrintable(text));
+    }
+
+    // The documents folder the desktop names, or the home folder once it is gone.
+    void documentsFolderIsTheDesktopsOrHome() {
+        QTemporaryDir config;
+        const QString documents = config.filePath(QStringLiteral("MyDocuments"));
+        QVERIFY(QDir().mkpath(documents));
+        QFile dirs(config.filePath(QStringLiteral("user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+        dirs.close();
+        const EnvironmentVariable configHome("XDG_CONFIG_HOME", config.path());
+        QCOMPARE(QtPlatform(Paths()).DocumentsFolder(), documents);
+        QVERIFY(QDir(documents).removeRecursively());
+        QCOMPARE(QtPlatform(Paths()).DocumentsFolder(), QDir::homePath());
+    }
+
+    // The file dialog starts in the folder asked for.
+    void fileDialogStartsInTheFolderAsked() {
+        QTemporaryDir folder;
+        const QString start = QDir(folder.path()).filePath(QStringLiteral("zoë"));
+        QVERIFY(QDir().mkpath(start));
+        QString shown;
+        sefirune::test::WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) return;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        const sefirune::platform::FileDialogRequest request{QStringLiteral("Save Picture"),
+                                                            QStringLiteral("PNG Picture (*.png)"),
+                                                            QStringLiteral("png"),
+                                                            {},
+                                                            start};
+        QVERIFY(!QtPlatform(Paths()).ChooseSaveFile(nullptr, request));
+        QCOMPARE(shown, start);
+    }
+
+    // The printer dialog offers the file asked for, and prints to it when the user picks
+    // printing to a file.
+    void printerDialogOffersTheFileAsked() {
+        const QString offered = dir_.filePath(QStringLiteral("Report - ZOË.pdf"));
+        QString shown;
+        sefirune::test::WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QDialog*>(modal);
+            auto* fileBox = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (!dialog || !fileBox || !printers) return;
+            shown = fileBox->text();
+            printers->setCurrentIndex(printers->count() - 1);  // print to a file
+            dialog->accept();
+        });
+        QPrinter printer;
+        QVERIFY(QtPlatform(Paths()).ChoosePrinter(nullptr, printer, false, offered));
+        QCOMPARE(shown, offered);
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.outputFileName(), offered);
     }
 };
 

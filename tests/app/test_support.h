@@ -52,12 +52,13 @@ struct Suite {
     FakePlatform platform;
     std::unique_ptr<frmMDI> mdi;
 
-    Suite() {
-        mdi = std::make_unique<frmMDI>(platform);
-        mdi->resize(1024, 760);
-        mdi->show();
-        QApplication::setActiveWindow(mdi.get());
-        (void)QTest::qWaitForWindowActive(mdi.get());
+    Suite() { Start(); }
+
+    // Closes the program and starts it again over the same settings store.
+    void Restart() {
+        mdi.reset();
+        DeleteUnloadedWindows();
+        Start();
     }
 
     template <class W>
@@ -81,6 +82,15 @@ struct Suite {
         QStringList texts;
         for (const QAction* action : mdi->menuBar()->actions()) texts << action->text();
         return texts;
+    }
+
+  private:
+    void Start() {
+        mdi = std::make_unique<frmMDI>(platform);
+        mdi->resize(1024, 760);
+        mdi->show();
+        QApplication::setActiveWindow(mdi.get());
+        (void)QTest::qWaitForWindowActive(mdi.get());
     }
 };
 

@@ -146,8 +146,8 @@ OneNameInputWindow::Details OneNameInputWindow::EnteredDetails() const {
 void OneNameInputWindow::OpenSavedReading(const QString& filter, std::string_view suffix,
                                           const std::function<void()>& proceed) {
     const QPointer<OneNameInputWindow> self(this);
-    const std::optional<QString> path = Platform().ChooseOpenFile(
-        this,
+    const std::optional<QString> path = ChooseOpenFile(
+        Platform(), this,
         OpenDialogRequest(QStringLiteral("Select the source file"), filter, ToQString(suffix)));
     if (!self || !path) return;
     if (!HasSavedReadingSuffix(path->toStdString(), suffix)) {

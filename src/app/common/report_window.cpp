@@ -97,21 +97,33 @@ void ReportWindow::Print() {
     const QPointer<ReportWindow> self(this);
     const bool hasSelection = preview_->textCursor().hasSelection();
     QPrinter printer(QPrinter::HighResolution);
-    const bool chosen = Platform().ChoosePrinter(this, printer, hasSelection);
+    // The printout is titled as the PDF export titles its file, and printing to a file offers
+    // a file of that name in the folder of the PDFs.
+    const QString title = ReportTitle();
+    printer.setDocName(title);
+    platform::Platform& platform = Platform();
+    const QString pdfExtension = QStringLiteral("pdf");
+    const QString offered = QDir(StartFolder(platform, pdfExtension))
+                                .filePath(FileNameFromTitle(title) + QStringLiteral(".pdf"));
+    const bool chosen = platform.ChoosePrinter(this, printer, hasSelection, offered);
+    if (chosen && printer.outputFormat() == QPrinter::PdfFormat &&
+        !printer.outputFileName().isEmpty()) {
+        RememberFolder(platform, pdfExtension, printer.outputFileName());
+    }
     if (!self || !chosen) return;
     // The preview prints only its selection when the printer's range says so.
     if (!hasSelection) printer.setPrintRange(QPrinter::AllPages);
     preview_->print(&printer);
 }
 
-QString ReportWindow::DocumentTitle() const {
+QString ReportWindow::ReportTitle() const {
     const QString person = PersonName();
     return person.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(" - ") + person;
 }
 
 void ReportWindow::ExportPdf() {
     const QString person = PersonName();
-    const QString title = DocumentTitle();
+    const QString title = ReportTitle();
     SaveToChosenFile(
         SaveDialogRequest(QStringLiteral("Export as PDF"), QStringLiteral("PDF Document | *.pdf"),
                           QStringLiteral("pdf")),
@@ -123,7 +135,7 @@ void ReportWindow::ExportPdf() {
 void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
                                     const std::function<QByteArray()>& content) {
     const QPointer<ReportWindow> self(this);
-    const std::optional<QString> path = Platform().ChooseSaveFile(this, request);
+    const std::optional<QString> path = ChooseSaveFile(Platform(), this, request);
     if (!self || !path) return;
     const FileWriteResult written = WriteFileWhole(*path, content());
     if (written.ok) return;

@@ -37,7 +37,8 @@ class ReportWindow : public ReadingWindow {
     void Load() override;
 
     // cmdPrint: the printer dialog, preset to the selection when there is one, then the
-    // selection or the whole preview on the chosen printer.
+    // selection or the whole preview on the chosen printer. Printing to a file offers a file
+    // named by the report's title in the folder of the PDFs.
     void Print();
     // cmdSave: the reading's own save.
     virtual void Save() = 0;
@@ -46,18 +47,19 @@ class ReportWindow : public ReadingWindow {
     void ExportPdf();
 
     const report::Report& Runs() const { return runs_; }
+    // The report's title: the window's caption, with the person's name where there is one.
+    // It titles the exported PDF and the printout, and names the file printed to.
+    virtual QString ReportTitle() const;
 
   protected:
     // The report, built once when the window loads.
     virtual report::Report BuildReport() = 0;
     // The person the report is for, as its PDF names them.
     virtual QString PersonName() const { return {}; }
-    // The report's title as its PDF carries it: the window's caption, with the person's name
-    // where there is one.
-    virtual QString DocumentTitle() const;
 
-    // Asks for a path with the request and writes what content makes to it, whole or not
-    // at all. Cancel is silent; a failure shows a critical message naming the file and why.
+    // Asks for a path with the request, starting in the folder of the request's kind of file,
+    // and writes what content makes to it, whole or not at all. Cancel is silent; a failure
+    // shows a critical message naming the file and why.
     void SaveToChosenFile(const platform::FileDialogRequest& request,
                           const std::function<QByteArray()>& content);
     // The Save of the readings that reopen: the save dialog titled title, filtered as

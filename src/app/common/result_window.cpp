@@ -69,8 +69,8 @@ void ResultWindow::ShowWorking() {
 
 void ResultWindow::SavePicture(PictureSize size) {
     const QPointer<ResultWindow> self(this);
-    const std::optional<QString> path = Platform().ChooseSaveFile(
-        this,
+    const std::optional<QString> path = ChooseSaveFile(
+        Platform(), this,
         SaveDialogRequest(size == PictureSize::Print ? QStringLiteral("Save Picture for Print")
                                                      : QStringLiteral("Save Picture"),
                           QStringLiteral("PNG Picture | *.png"), QStringLiteral("png")));

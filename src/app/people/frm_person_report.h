@@ -17,11 +17,12 @@ class frmPersonReport final : public ReportWindow {
     // The report as a Rich Text Format document, into the file chosen.
     void Save() override;
 
+    // The caption names the person already.
+    QString ReportTitle() const override { return windowTitle(); }
+
   protected:
     report::Report BuildReport() override;
     QString PersonName() const override;
-    // The caption names the person already.
-    QString DocumentTitle() const override { return windowTitle(); }
 
   private:
     store::PersonDetails person_;

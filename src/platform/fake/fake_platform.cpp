@@ -38,18 +38,18 @@ std::optional<QString> FakePlatform::NextFileAnswer(std::deque<std::optional<QSt
     return path;
 }
 
-std::optional<QString> FakePlatform::DoChooseOpenFile(QWidget*,
-                                                      const FileDialogRequest& request) {
+std::optional<QString> FakePlatform::DoChooseOpenFile(QWidget*, const FileDialogRequest& request) {
     return NextFileAnswer(openFileAnswers, request);
 }
 
-std::optional<QString> FakePlatform::DoChooseSaveFile(QWidget*,
-                                                      const FileDialogRequest& request) {
+std::optional<QString> FakePlatform::DoChooseSaveFile(QWidget*, const FileDialogRequest& request) {
     return NextFileAnswer(saveFileAnswers, request);
 }
 
-bool FakePlatform::DoChoosePrinter(QWidget*, QPrinter& printer, bool hasSelection) {
+bool FakePlatform::DoChoosePrinter(QWidget*, QPrinter& printer, bool hasSelection,
+                                   const QString& outputFile) {
     printerSelectionOffered << hasSelection;
+    printerFilesOffered << outputFile;
     if (duringPrinterDialog) duringPrinterDialog();
     if (printerAnswers.empty()) {
         ++unscriptedAnswers;
@@ -74,6 +74,21 @@ std::optional<QByteArray> FakePlatform::ReadSetting(const QString& section,
 void FakePlatform::WriteSetting(const QString& section, const QByteArray& name,
                                 const QByteArray& value) {
     settings[{section, name}] = value;
+}
+
+std::optional<QString> FakePlatform::ReadTextSetting(const QString& group, const QString& name) {
+    const auto found = textSettings.find({group, name});
+    if (found == textSettings.end()) return std::nullopt;
+    return found->second;
+}
+
+void FakePlatform::WriteTextSetting(const QString& group, const QString& name,
+                                    const QString& value) {
+    textSettings[{group, name}] = value;
+}
+
+QString FakePlatform::DocumentsFolder() const {
+    return documentsFolder.isEmpty() ? documents_.path() : documentsFolder;
 }
 
 bool FakePlatform::OpenWebAddress(const QUrl& address) {

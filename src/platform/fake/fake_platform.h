@@ -3,6 +3,7 @@
 // setting, and answers questions and dialogs from a script the test fills in beforehand.
 #include <QList>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ class FakePlatform final : public Platform {
     bool anotherInstance = false;
     bool webAddressesOpen = true;  // what OpenWebAddress reports
     QDateTime now = QDateTime(QDate(2024, 6, 1), QTime(12, 0));
+    // The user's documents folder. Empty: an empty folder of the fake's own, gone with the
+    // fake, so that no test reaches a real user's documents.
+    QString documentsFolder;
     ScreenMetrics screen{QSize(1280, 1024), 96.0};
     // Run while a message or a dialog is "on screen", before it is answered.
     std::function<void(const RecordedMessage&)> duringMessage;
@@ -48,7 +52,11 @@ class FakePlatform final : public Platform {
     QList<QUrl> openedAddresses;
     QList<FileDialogRequest> fileRequests;
     QList<bool> printerSelectionOffered;
+    QStringList printerFilesOffered;  // the file each printer dialog offered to print to
+    // The settings store. A test "restarts" the suite by opening a new main window on the
+    // same FakePlatform, which keeps the store.
     std::map<std::pair<QString, QByteArray>, QByteArray> settings;
+    std::map<std::pair<QString, QString>, QString> textSettings;
     int instanceQueries = 0;
     int unscriptedAnswers = 0;
 
@@ -57,6 +65,9 @@ class FakePlatform final : public Platform {
     std::optional<QByteArray> ReadSetting(const QString& section, const QByteArray& name) override;
     void WriteSetting(const QString& section, const QByteArray& name,
                       const QByteArray& value) override;
+    std::optional<QString> ReadTextSetting(const QString& group, const QString& name) override;
+    void WriteTextSetting(const QString& group, const QString& name, const QString& value) override;
+    QString DocumentsFolder() const override;
     bool OpenWebAddress(const QUrl& address) override;
     bool IsAnotherInstanceRunning() override;
     ScreenMetrics Screen() const override { return screen; }
@@ -69,9 +80,11 @@ class FakePlatform final : public Platform {
                                             const FileDialogRequest& request) override;
     std::optional<QString> DoChooseSaveFile(QWidget* owner,
                                             const FileDialogRequest& request) override;
-    bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
+    bool DoChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection,
+                         const QString& outputFile) override;
 
   private:
+    QTemporaryDir documents_;
     std::optional<QString> NextFileAnswer(std::deque<std::optional<QString>>& script,
                                           const FileDialogRequest& request);
 };
