@@ -39,6 +39,8 @@ struct FileDialogRequest {
     FileDialogOptions options;
     // The folder the dialog starts in; empty leaves it to the desktop.
     QString folder;
+    // The name a save dialog offers, in that folder; empty offers none.
+    QString fileName;
 };
 
 // Size of the whole screen and its logical resolution, from which twips are worked out.

@@ -72,6 +72,7 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& re
         dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setOption(QFileDialog::DontConfirmOverwrite,
                           !request.options.testFlag(FileDialogOption::OverwritePrompt));
+        if (!request.fileName.isEmpty()) dialog->selectFile(request.fileName);
     }
     if (dialog.Exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -179,6 +179,9 @@ class PdfExportTest : public QObject {
         suite.platform.saveFileAnswers.push_back(path);
         Control<QPushButton>(*report, "cmdExportPdf")->click();
         QCOMPARE(suite.platform.fileRequests.last().title, QStringLiteral("Export as PDF"));
+        // Offered under the report's title, as a printout to a file is.
+        QCOMPARE(suite.platform.fileRequests.last().fileName,
+                 report->windowTitle() + QStringLiteral(" - ANNA.pdf"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();

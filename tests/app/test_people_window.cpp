@@ -347,6 +347,8 @@ class PeopleWindowTest : public QObject {
         QCOMPARE(save->text(), QStringLiteral("&Save as RTF..."));
         save->click();
         QCOMPARE(suite.platform.fileRequests.last().title, QStringLiteral("Save as RTF"));
+        QCOMPARE(suite.platform.fileRequests.last().fileName,
+                 QStringLiteral("Zorvane Sefirune - ANNA MARIA SMITH.rtf"));
         QCOMPARE(suite.platform.fileRequests.last().filter,
                  QStringLiteral("Rich Text Format (*.rtf)"));
         QFile saved(rtf);
@@ -367,6 +369,8 @@ class PeopleWindowTest : public QObject {
         }
 
         Control<QPushButton>(*report, "cmdExportPdf")->click();
+        QCOMPARE(suite.platform.fileRequests.last().fileName,
+                 QStringLiteral("Zorvane Sefirune - ANNA MARIA SMITH.pdf"));
         QFile exported(pdf);
         QVERIFY(exported.open(QIODevice::ReadOnly));
         const QByteArray bytes = exported.readAll();

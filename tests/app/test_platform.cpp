@@ -240,7 +240,8 @@ class PlatformTest : public QObject {
                                                             QStringLiteral("PNG Picture (*.png)"),
                                                             QStringLiteral("png"),
                                                             {},
-                                                            start};
+                                                            start,
+                                                            {}};
         QVERIFY(!QtPlatform(Paths()).ChooseSaveFile(nullptr, request));
         QCOMPARE(shown, start);
     }

@@ -41,6 +41,7 @@ platform::FileDialogRequest SaveDialogRequest(const QString& title, const QStrin
             DialogFilter(filter),
             defaultExtension,
             platform::FileDialogOption::OverwritePrompt | platform::FileDialogOption::HideReadOnly,
+            {},
             {}};
 }
 
@@ -50,6 +51,7 @@ platform::FileDialogRequest OpenDialogRequest(const QString& title, const QStrin
             DialogFilter(filter),
             defaultExtension,
             platform::FileDialogOption::FileMustExist | platform::FileDialogOption::HideReadOnly,
+            {},
             {}};
 }
 

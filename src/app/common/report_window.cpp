@@ -124,12 +124,14 @@ QString ReportWindow::ReportTitle() const {
 void ReportWindow::ExportPdf() {
     const QString person = PersonName();
     const QString title = ReportTitle();
-    SaveToChosenFile(
+    platform::FileDialogRequest request =
         SaveDialogRequest(QStringLiteral("Export as PDF"), QStringLiteral("PDF Document | *.pdf"),
-                          QStringLiteral("pdf")),
-        [this, title, person] {
-            return ReportPdf(*preview_->document(), {title, person});
-        });
+                          QStringLiteral("pdf"));
+    // The PDF is offered the report's title as its name, as a printout to a file is.
+    request.fileName = FileNameFromTitle(title) + QStringLiteral(".pdf");
+    SaveToChosenFile(request, [this, title, person] {
+        return ReportPdf(*preview_->document(), {title, person});
+    });
 }
 
 void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,

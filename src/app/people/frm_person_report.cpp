@@ -24,10 +24,12 @@ QString frmPersonReport::PersonName() const {
 }
 
 void frmPersonReport::Save() {
-    SaveToChosenFile(
+    platform::FileDialogRequest request =
         SaveDialogRequest(QStringLiteral("Save as RTF"), QStringLiteral("Rich Text Format | *.rtf"),
-                          QStringLiteral("rtf")),
-        [this] { return QByteArray::fromStdString(report::WriteRtf(Runs())); });
+                          QStringLiteral("rtf"));
+    request.fileName = FileNameFromTitle(ReportTitle()) + QStringLiteral(".rtf");
+    SaveToChosenFile(request,
+                     [this] { return QByteArray::fromStdString(report::WriteRtf(Runs())); });
 }
 
 }  // namespace sefirune::app
