@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -560,8 +561,7 @@ BookResult<std::vector<PersonSummary>> PeopleBook::ListPeople() {
     return Guarded<List>([&]() -> BookResult<List> {
         List people;
         if (!d_->Readable()) return people;
-        QSqlQuery q = d_->Run(QStringLiteral("SELECT %1, reading_count, last_reading FROM people "
-                                             "ORDER BY last, first, middle, id")
+        QSqlQuery q = d_->Run(QStringLiteral("SELECT %1, reading_count, last_reading FROM people")
                                   .arg(kPersonColumns));
         while (q.next()) {
             PersonSummary summary;
@@ -570,6 +570,17 @@ BookResult<std::vector<PersonSummary>> PeopleBook::ListPeople() {
             if (!q.value(12).isNull()) summary.lastReading = TimeOf(q.value(12).toLongLong());
             people.push_back(std::move(summary));
         }
+        // By last, first and middle name, then as they were added. Sorted here rather than by
+        // the database, which would sort the whole rows on every listing: names hold only
+        // capital letters and blanks, so both orders are the same.
+        std::sort(people.begin(), people.end(), [](const PersonSummary& a, const PersonSummary& b) {
+            const PersonDetails& x = a.person.details;
+            const PersonDetails& y = b.person.details;
+            if (const int c = QString::compare(x.last, y.last); c != 0) return c < 0;
+            if (const int c = QString::compare(x.first, y.first); c != 0) return c < 0;
+            if (const int c = QString::compare(x.middle, y.middle); c != 0) return c < 0;
+            return a.person.id < b.person.id;
+        });
         return people;
     });
 }

@@ -35,12 +35,24 @@ void PeopleModel::SetPeople(std::vector<store::PersonSummary> people) {
     rows_.reserve(people_.size());
     for (const store::PersonSummary& summary : people_) {
         const store::PersonDetails& details = summary.person.details;
-        rows_.push_back({store::FullName(details), BirthDateText(details.birth),
-                         SunSignText(details.birth), LocalTimeText(summary.lastReading),
-                         details.last + QLatin1Char('\t') + details.first + QLatin1Char('\t') +
-                             details.middle});
+        Row& row = rows_.emplace_back();
+        row.name = store::FullName(details);
+        row.nameKey = details.last + QLatin1Char('\t') + details.first + QLatin1Char('\t') +
+                      details.middle;
     }
     endResetModel();
+}
+
+const PeopleModel::Row& PeopleModel::Formatted(std::size_t row) const {
+    Row& shown = rows_[row];
+    if (!shown.formatted) {
+        const store::PersonSummary& summary = people_[row];
+        shown.birth = BirthDateText(summary.person.details.birth);
+        shown.sign = SunSignText(summary.person.details.birth);
+        shown.last = LocalTimeText(summary.lastReading);
+        shown.formatted = true;
+    }
+    return shown;
 }
 
 const store::PersonSummary* PeopleModel::At(int row) const {
@@ -66,7 +78,7 @@ int PeopleModel::columnCount(const QModelIndex& parent) const {
 QVariant PeopleModel::data(const QModelIndex& index, int role) const {
     const store::PersonSummary* summary = At(index.row());
     if (!summary) return {};
-    const Row& row = rows_[static_cast<std::size_t>(index.row())];
+    const Row& row = Formatted(static_cast<std::size_t>(index.row()));
     const store::BirthDate& birth = summary->person.details.birth;
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         switch (index.column()) {

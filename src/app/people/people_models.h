@@ -43,13 +43,17 @@ class PeopleModel final : public QAbstractTableModel {
     // at every paint.
     struct Row {
         QString name;
+        QString nameKey;
+        // Worked out when the row is first shown or sorted on: a book of thousands opens
+        // without formatting a date for every person.
+        bool formatted = false;
         QString birth;
         QString sign;
         QString last;
-        QString nameKey;
     };
+    const Row& Formatted(std::size_t row) const;
     std::vector<store::PersonSummary> people_;
-    std::vector<Row> rows_;
+    mutable std::vector<Row> rows_;
 };
 
 // The people whose names hold the search text, as the tool's "people list --search" finds
