@@ -152,6 +152,17 @@ void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* opt
     }
 }
 
+QIcon FocusRingStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                   const QWidget* widget) const {
+    // An option may ask for an icon of its own (a state, a size); those are made every time.
+    if (option) return QProxyStyle::standardIcon(icon, option, widget);
+    auto kept = icons_.constFind(int(icon));
+    if (kept == icons_.constEnd()) {
+        kept = icons_.insert(int(icon), QProxyStyle::standardIcon(icon, nullptr, widget));
+    }
+    return *kept;
+}
+
 void FocusRingStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     auto* field = qobject_cast<QAbstractScrollArea*>(widget);

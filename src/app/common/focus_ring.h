@@ -9,6 +9,8 @@
 // to ask for it: buttons, tool buttons, tabs and links through the style's focus frame, and the
 // text boxes and lists, whose frames the base style leaves unmarked, over their content.
 #include <QColor>
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
 class QPainter;
@@ -38,8 +40,15 @@ class FocusRingStyle final : public QProxyStyle {
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
 
+    // The style's own icons (the title bar menu of every child window: restore, move, size,
+    // minimize, maximize, close) are made once and shared: the base style makes each anew,
+    // from files of several sizes, for every window that is built.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
   private:
     QObject* ringMaker_ = nullptr;  // makes a field's ring when it first takes the focus
+    mutable QHash<int, QIcon> icons_;
 };
 
 // Makes FocusRingStyle the application's style, once; later calls change nothing.
