@@ -11,11 +11,12 @@
 
 #include "app/common/controls.h"
 #include "app/common/link_label.h"
-#include "app/common/pdf_export.h"
 #include "app/common/report_preview.h"
 #include "common/saved_reading.h"
 #include "platform/qtcore/file_writer.h"
 #include "platform/qtcore/text.h"
+#include "platform/qtgui/pdf_export.h"
+#include "platform/qtgui/report_document.h"
 
 namespace sefirune::app {
 namespace {
@@ -106,14 +107,12 @@ void ReportWindow::Print() {
 
 void ReportWindow::ExportPdf() {
     const QString person = PersonName();
-    const QString title =
-        person.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(" - ") + person;
+    const PdfInfo info{PdfTitle(windowTitle(), person), person};
+    // Made from the runs the preview shows, as the sefirune tool makes a report's PDF.
     SaveToChosenFile(
         SaveDialogRequest(QStringLiteral("Export as PDF"), QStringLiteral("PDF Document | *.pdf"),
                           QStringLiteral("pdf")),
-        [this, title, person] {
-            return ReportPdf(*preview_->document(), {title, person});
-        });
+        [this, info] { return ReportPdf(*ReportDocument(runs_), info); });
 }
 
 void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
