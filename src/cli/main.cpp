@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <csignal>
 
 #include "commands.h"
@@ -26,14 +27,34 @@ void HoldClosedStandardStreams() {
     }
 }
 
+// The arguments as QCoreApplication::arguments() gives them, before there is one.
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int Run() {
+    QCoreApplication::setApplicationName("sefirune");
+    QCoreApplication::setApplicationVersion(sefirune::ToQString(sefirune::kSuiteVersion));
+    return sefirune::cli::RunCommandLine(QCoreApplication::arguments());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     HoldClosedStandardStreams();
     // A reader that went away is a failed write, reported with status 1, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
+    // A PDF is laid out and drawn with Qt Gui, on no screen unless one is asked for; every
+    // other command starts on Qt Core alone.
+    if (sefirune::cli::NeedsGui(Arguments(argc, argv))) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        QGuiApplication app(argc, argv);
+        return Run();
+    }
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("sefirune");
-    QCoreApplication::setApplicationVersion(sefirune::ToQString(sefirune::kSuiteVersion));
-    return sefirune::cli::RunCommandLine(QCoreApplication::arguments());
+    return Run();
 }

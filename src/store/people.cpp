@@ -322,4 +322,14 @@ numerology::NumerologyRequest NumerologyRequestFor(const PersonDetails& person) 
             Selection(person.birth), person.hour};
 }
 
+report::ReportPerson ReportPersonFor(const PersonDetails& person) {
+    return {person.first.toStdString(),
+            person.middle.toStdString(),
+            person.last.toStdString(),
+            person.birth.year,
+            person.birth.month,
+            person.birth.day,
+            person.hour};
+}
+
 }  // namespace sefirune::store

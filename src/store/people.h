@@ -11,6 +11,7 @@
 
 #include "common/readings.h"
 #include "numerology/numerology_flow.h"
+#include "report/person_report.h"
 #include "treeoflife/sun_sign_flow.h"
 
 namespace sefirune::store {
@@ -137,6 +138,8 @@ PersonDetails PersonFromInput(const RecordedInput& input);
 // joined by single blanks; numerology's boxes get each name, and its hour list the hour.
 treeoflife::SunSignRequest OneNameRequestFor(const PersonDetails& person);
 numerology::NumerologyRequest NumerologyRequestFor(const PersonDetails& person);
+// The person as the combined report reads them: each name, the date, and the hour.
+report::ReportPerson ReportPersonFor(const PersonDetails& person);
 
 // A reading in a person's journal.
 struct JournalEntry {
