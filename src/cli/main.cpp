@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <csignal>
+#include <cstdio>
+#include <string>
 
 #include "commands.h"
 #include "common/version.h"
+#include "pdf_module.h"
 #include "platform/qtcore/text.h"
 
 namespace {
@@ -46,14 +48,16 @@ int main(int argc, char* argv[]) {
     HoldClosedStandardStreams();
     // A reader that went away is a failed write, reported with status 1, not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
-    // A PDF is laid out and drawn with Qt Gui, on no screen unless one is asked for; every
-    // other command starts on Qt Core alone.
+    // A PDF is laid out and drawn with Qt Gui, which its module brings; every other command
+    // starts on Qt Core alone.
     if (sefirune::cli::NeedsGui(Arguments(argc, argv))) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        std::string problem;
+        const sefirune::cli::PdfModule* pdf = sefirune::cli::LoadPdfModule(problem);
+        if (!pdf) {
+            std::fprintf(stderr, "Could not load the PDF writer: %s\n", problem.c_str());
+            return sefirune::cli::kExitRefused;
         }
-        QGuiApplication app(argc, argv);
-        return Run();
+        return pdf->runWithGui(argc, argv, Run);
     }
     QCoreApplication app(argc, argv);
     return Run();

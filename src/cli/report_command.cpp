@@ -1,6 +1,5 @@
 #include "report_command.h"
 
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <functional>
@@ -11,10 +10,9 @@
 #include "common/calendar.h"
 #include "json_output.h"
 #include "numerology/numerology_working.h"
+#include "pdf_module.h"
 #include "people_commands.h"
 #include "platform/qtcore/text.h"
-#include "platform/qtgui/pdf_export.h"
-#include "platform/qtgui/report_document.h"
 #include "report/person_report.h"
 #include "report/rtf_writer.h"
 #include "runes/runes_working.h"
@@ -130,13 +128,6 @@ QJsonObject ReportJson(const report::ReportPerson& person, const std::vector<Rea
             {"readings", each}};
 }
 
-// The PDF the report window's Export as PDF writes for the report.
-QByteArray PdfOf(const report::Report& report, const report::ReportPerson& person) {
-    const QString name = ToQString(report::FullName(person));
-    return ReportPdf(*ReportDocument(report),
-                     {PdfTitle(ToQString(report::kPersonReportCaption), name), name});
-}
-
 // What the command does once it has the person: the files asked for, then the JSON, or the
 // text when no file was asked for, and the working of each reading read when asked.
 int WriteReport(const CommandParser& cmd, const report::ReportPerson& person) {
@@ -147,11 +138,12 @@ int WriteReport(const CommandParser& cmd, const report::ReportPerson& person) {
     const report::Report report = report::BuildPersonReport(person, readings);
     if (rtf && !SaveFile(*rtf, report::WriteRtf(report))) return kExitRefused;
     if (pdf) {
-        // main() starts Qt Gui whenever ReportWritesPdf says so; this is never met.
-        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            return Refuse("sefirune: Qt Gui was not started for the PDF.");
-        }
-        const QByteArray bytes = PdfOf(report, person);
+        // main() loads the PDF writer and starts Qt Gui whenever ReportWritesPdf says so.
+        const PdfModule* writer = LoadedPdfModule();
+        if (!writer) return Refuse("The PDF writer was not loaded.");
+        const QString name = ToQString(report::FullName(person));
+        const QByteArray bytes =
+            writer->reportPdf(report, ToQString(report::kPersonReportCaption), name);
         if (!SaveFile(*pdf, std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
             return kExitRefused;
         }

@@ -388,6 +388,32 @@ TEST_F(CliReport, AFailedWriteIsStatusOneAndLeavesNoFile) {
               QStringList{});
 }
 
+// Qt Gui is the PDF writer's alone: the tool does not link it, prints a report without it,
+// and without its writer beside it refuses a PDF alone.
+TEST_F(CliReport, OnlyAPdfNeedsQtGuiAndTheWriterModule) {
+    QProcess readelf;
+    readelf.start("readelf", {"-d", SEFIRUNE_CLI});
+    ASSERT_TRUE(readelf.waitForFinished(10000));
+    const QByteArray needed = readelf.readAllStandardOutput();
+    ASSERT_TRUE(needed.contains("libQt6Core")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains("libQt6Gui")) << needed.toStdString();
+
+    const QString alone = Path("sefirune");
+    ASSERT_TRUE(QFile::copy(SEFIRUNE_CLI, alone));
+    const auto run = [&alone](const QStringList& arguments) {
+        QProcess tool;
+        tool.start(alone, QStringList{"report"} + kAnna + arguments);
+        EXPECT_TRUE(tool.waitForFinished(10000));
+        return Outcome{tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
+    };
+    EXPECT_EQ(run({}).out, Report(kAnna).out);
+    const Outcome pdf = run({"--pdf", Path("anna.pdf")});
+    EXPECT_EQ(pdf.status, 1);
+    EXPECT_TRUE(pdf.out.isEmpty());
+    EXPECT_TRUE(pdf.err.startsWith("Could not load the PDF writer: ")) << pdf.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("anna.pdf")));
+}
+
 // The tool's help and the manual page both give the command and its options.
 TEST_F(CliReport, HelpAndManualDocumentTheCommand) {
     const QByteArray top = RunCli({"--help"}).out;
