@@ -16,6 +16,7 @@
 #include "report/person_report.h"
 #include "report/rtf_writer.h"
 #include "runes/runes_working.h"
+#include "store/book_path.h"
 #include "store/people.h"
 #include "tarot/tarot_working.h"
 
@@ -156,13 +157,13 @@ int WriteReport(const CommandParser& cmd, const report::ReportPerson& person) {
     const bool printed = !rtf && !pdf;
     if (printed) PrintText(report::ReportText(report, true));
     if (!explain) return kExitOk;
-    bool first = !printed;
+    bool nothingBefore = !printed;
     for (const ReadOne& one : each) {
         if (one.refusal) continue;
         // As each reading command prints its working: an empty line, then its lines.
-        if (first) {
+        if (nothingBefore) {
             PrintText(WorkingText(one.explain()));
-            first = false;
+            nothingBefore = false;
         } else {
             PrintWorking(one.explain());
         }
@@ -185,6 +186,10 @@ int Report(const QStringList& arguments) {
                                                .arg(QLatin1String(given)));
             }
         }
+        // A report written over the book would destroy it.
+        const std::optional<QString> db = cmd.Db().value_or(store::DefaultBookPath());
+        cmd.RefuseSameFile(cmd.Value("rtf"), "--rtf", db, "--db");
+        cmd.RefuseSameFile(cmd.Value("pdf"), "--pdf", db, "--db");
         return WithPerson(cmd, "--person", *id, [&cmd](store::PeopleBook&, const store::Person& p) {
             return WriteReport(cmd, store::ReportPersonFor(p.details));
         });

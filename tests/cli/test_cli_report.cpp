@@ -163,6 +163,9 @@ TEST_F(CliReport, ArgumentErrorsAndRefusalsWriteNothing) {
          2,
          "sefirune: --date cannot be given with --person, which gives the person's details\n" +
              usage},
+        {{"--person", anna, "--db", Db(), "--pdf", Db()},
+         2,
+         "sefirune: --pdf and --db name the same file\n" + usage},
         {kAnna + QStringList{"--pdf", rtf}, 2,
          "sefirune: --rtf and --pdf name the same file\n" + usage},
     };
