@@ -32,6 +32,14 @@ void AstrologyTree(benchmark::State& state) {
 }
 BENCHMARK(AstrologyTree)->Unit(benchmark::kMillisecond);
 
+// The encoding alone, of the astrology picture drawn once.
+void AstrologyTreeEncodingAlone(benchmark::State& state) {
+    const QImage picture = sefirune::app::TreeOfLifePicture(
+        TreeOfLifeDiagram::Variant::Astrology, SunSign::Aries, kPerson, {}, PictureSize::Print);
+    for (auto _ : state) Encoded(state, picture);
+}
+BENCHMARK(AstrologyTreeEncodingAlone)->Unit(benchmark::kMillisecond);
+
 void TarotTreeWithCards(benchmark::State& state) {
     const auto reading = sefirune::tarot::BuildTarotReading(SunSign::Aries);
     const auto name = [](std::string_view text) {
