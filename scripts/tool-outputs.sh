@@ -58,7 +58,7 @@ run() {
 # ---- help and version ----
 run help -- --help
 run version -- --version
-for command in numerology astrology tarot runes open; do
+for command in numerology astrology tarot runes open report; do
   run "help-$command" -- "$command" --help
 done
 
@@ -125,6 +125,17 @@ for command in astrology tarot runes; do
   run "explain-$command-1980-02-29-json" -- "$command" --name ANNA --date 1980-02-29 --json --explain
 done
 run explain-open-anna-kat --input "$saved/anna_lf_only.kat" -- open anna_lf_only.kat --explain
+
+# ---- the combined report of one person (its PDF is left out: it carries the moment it was
+# made) ----
+anna=(--first anna --middle maria --last smith --date 1985-04-19 --hour 7)
+run report-anna-maria-smith-hour-7 -- report "${anna[@]}"
+run report-anna-maria-smith-hour-7-json-explain -- report "${anna[@]}" --json --explain
+run report-anna-maria-smith-hour-7-rtf-explain -- report "${anna[@]}" --rtf anna.rtf --explain
+run report-zoe-lee-2051 -- report --first zoe --last lee --date 2051-01-01
+run report-zoe-lee-2051-json -- report --first zoe --last lee --date 2051-01-01 --json
+run refuse-report-31-april -- report --first anna --last lee --date 1985-04-31
+run usage-report-person-and-first -- report --person 1 --first anna
 
 # ---- refusals: the suite's own (status 1) and wrong arguments (status 2) ----
 run refuse-astrology-empty-name -- astrology --name "" --date 1985-04-19

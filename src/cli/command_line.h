@@ -125,10 +125,11 @@ class CommandParser {
         AddValueOption("rtf", "FILE", "Also save the report as a Rich Text Format document.");
     }
     // --date, with the years of the reading's year list; BirthDate checks the same years.
-    void AddBirthDateOption(int lastYear) {
+    void AddBirthDateOption(int lastYear, const QString& required = QStringLiteral("required")) {
         lastYear_ = lastYear;
-        AddValueOption("date", "YYYY-MM-DD",
-                       QString("Date of birth, %1-%2 (required).").arg(kFirstYear).arg(lastYear));
+        AddValueOption(
+            "date", "YYYY-MM-DD",
+            QString("Date of birth, %1-%2 (%3).").arg(kFirstYear).arg(lastYear).arg(required));
     }
     void AddPositional(const QString& name, const QString& help) {
         parser_.addPositionalArgument(name, help);
@@ -182,6 +183,13 @@ class CommandParser {
             }
         }
         return true;
+    }
+
+    // Whether Parse would find the option set in the arguments; nothing is printed or thrown.
+    // For what must be known before the command runs.
+    bool Sets(const QStringList& arguments, const QString& name) {
+        return parser_.parse(QStringList{"sefirune " + command_} + arguments) &&
+               parser_.isSet(name);
     }
 
     bool IsSet(const QString& name) const { return parser_.isSet(name); }

@@ -30,6 +30,7 @@
 #include "platform/qtcore/text.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
+#include "report_command.h"
 #include "runes/runes_flow.h"
 #include "runes/runes_working.h"
 #include "tarot/tarot_flow.h"
@@ -52,12 +53,19 @@ constexpr const char* kTopUsage =
     "             [--explain]\n"
     "  runes      --name NAME --date YYYY-MM-DD [--json] [--explain]\n"
     "  open FILE [--json] [--rtf FILE] [--explain]\n"
+    "  report     --first NAME [--middle NAME] --last NAME --date YYYY-MM-DD [--hour H]\n"
+    "             [--json] [--rtf FILE] [--pdf FILE] [--explain]\n"
+    "  report     --person ID [--db FILE] [--json] [--rtf FILE] [--pdf FILE] [--explain]\n"
     "  people add|list|show|remove|export|import ...  (see 'sefirune people --help')\n"
     "  journal ID [--json]\n"
     "\n"
     "Each reading command also takes --record ID: the reading is added to the journal of that\n"
     "person of the People book, whose names and date of birth must be the reading's. --db FILE\n"
     "names the book to use; by default it is the suite's own.\n"
+    "\n"
+    "report gives the four readings of one person in one document, printed, or saved with\n"
+    "--rtf as Rich Text and with --pdf as a PDF; --person ID reads for that person of the\n"
+    "People book.\n"
     "\n"
     "Names are taken as if typed into the reading's name box: letters become capitals and\n"
     "the blank passes; any other character is refused. --explain adds how the reading was\n"
@@ -272,6 +280,10 @@ int Open(const QStringList& arguments) {
 
 }  // namespace
 
+bool NeedsGui(const QStringList& arguments) {
+    return arguments.value(1) == QLatin1String("report") && ReportWritesPdf(arguments.mid(2));
+}
+
 int RunCommandLine(const QStringList& arguments) {
     try {
         if (arguments.size() < 2) throw UsageError({}, "a command is required");
@@ -296,6 +308,7 @@ int RunCommandLine(const QStringList& arguments) {
         }
         if (command == "runes") return Runes(rest);
         if (command == "open") return Open(rest);
+        if (command == "report") return Report(rest);
         if (command == "people") return People(rest);
         if (command == "journal") return Journal(rest);
         throw UsageError({}, "unknown command '" + command + "'");

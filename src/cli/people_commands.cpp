@@ -15,6 +15,7 @@ namespace {
 
 using store::BookError;
 using store::PeopleBook;
+using store::Person;
 
 constexpr const char* kPeopleUsage =
     "Usage: sefirune people SUBCOMMAND [OPTIONS]\n"
@@ -169,35 +170,33 @@ int Show(const QStringList& arguments) {
     cmd.AddDbOption();
     cmd.AddFlag("json", "Print the person as JSON.");
     if (!cmd.Parse(arguments)) return kExitOk;
-    const qint64 id = cmd.Id("ID", cmd.Positional(0));
-    PeopleBook book = OpenBook(cmd.Db());
-    const auto person = book.GetPerson(id);
-    if (!person.ok()) return BookFailed(person.Failure());
-    const auto count = book.CountReadings(id);
-    if (!count.ok()) return BookFailed(count.Failure());
-    const store::PersonDetails& d = person.value.details;
-    if (cmd.IsSet("json")) {
-        QJsonObject json = PersonJson(person.value);
-        json["readings"] = count.value;
-        PrintJson(json);
+    return WithPerson(cmd, "ID", cmd.Positional(0), [&cmd](PeopleBook& book, const Person& person) {
+        const auto count = book.CountReadings(person.id);
+        if (!count.ok()) return BookFailed(count.Failure());
+        const store::PersonDetails& d = person.details;
+        if (cmd.IsSet("json")) {
+            QJsonObject json = PersonJson(person);
+            json["readings"] = count.value;
+            PrintJson(json);
+            return kExitOk;
+        }
+        QString text;
+        const auto row = [&text](const QString& caption, const QString& value) {
+            text += caption + ": " + value + u'\n';
+        };
+        row("Id", QString::number(person.id));
+        row("First name", d.first);
+        row("Middle name", d.middle);
+        row("Last name", d.last);
+        row("Date of birth", DateText(d.birth));
+        row("Hour of birth", QString::number(d.hour));
+        row("Readings", QString::number(count.value));
+        row("Added", TimeText(person.created));
+        row("Changed", TimeText(person.changed));
+        row("Note", d.note);
+        PrintText(text.toStdString());
         return kExitOk;
-    }
-    QString text;
-    const auto row = [&text](const QString& caption, const QString& value) {
-        text += caption + ": " + value + u'\n';
-    };
-    row("Id", QString::number(id));
-    row("First name", d.first);
-    row("Middle name", d.middle);
-    row("Last name", d.last);
-    row("Date of birth", DateText(d.birth));
-    row("Hour of birth", QString::number(d.hour));
-    row("Readings", QString::number(count.value));
-    row("Added", TimeText(person.value.created));
-    row("Changed", TimeText(person.value.changed));
-    row("Note", d.note);
-    PrintText(text.toStdString());
-    return kExitOk;
+    });
 }
 
 int Remove(const QStringList& arguments) {
@@ -207,23 +206,21 @@ int Remove(const QStringList& arguments) {
     cmd.AddDbOption();
     cmd.AddFlag("json", "Print what was removed as JSON.");
     if (!cmd.Parse(arguments)) return kExitOk;
-    const qint64 id = cmd.Id("ID", cmd.Positional(0));
-    PeopleBook book = OpenBook(cmd.Db());
-    const auto person = book.GetPerson(id);
-    if (!person.ok()) return BookFailed(person.Failure());
-    const auto count = book.CountReadings(id);
-    if (!count.ok()) return BookFailed(count.Failure());
-    const auto removed = book.RemovePerson(id);
-    if (!removed.ok()) return BookFailed(removed.Failure());
-    if (cmd.IsSet("json")) {
-        PrintJson({{"removed", id}, {"readings", count.value}});
-    } else {
-        PrintLine(QStringLiteral("Removed %1 and %2 reading%3.")
-                      .arg(store::FullName(person.value.details))
-                      .arg(count.value)
-                      .arg(count.value == 1 ? "" : "s"));
-    }
-    return kExitOk;
+    return WithPerson(cmd, "ID", cmd.Positional(0), [&cmd](PeopleBook& book, const Person& person) {
+        const auto count = book.CountReadings(person.id);
+        if (!count.ok()) return BookFailed(count.Failure());
+        const auto removed = book.RemovePerson(person.id);
+        if (!removed.ok()) return BookFailed(removed.Failure());
+        if (cmd.IsSet("json")) {
+            PrintJson({{"removed", person.id}, {"readings", count.value}});
+        } else {
+            PrintLine(QStringLiteral("Removed %1 and %2 reading%3.")
+                          .arg(store::FullName(person.details))
+                          .arg(count.value)
+                          .arg(count.value == 1 ? "" : "s"));
+        }
+        return kExitOk;
+    });
 }
 
 int Export(const QStringList& arguments) {
@@ -319,32 +316,39 @@ int Journal(const QStringList& arguments) {
     cmd.AddDbOption();
     cmd.AddFlag("json", "Print the journal as JSON.");
     if (!cmd.Parse(arguments)) return kExitOk;
-    const qint64 id = cmd.Id("ID", cmd.Positional(0));
+    return WithPerson(cmd, "ID", cmd.Positional(0), [&cmd](PeopleBook& book, const Person& person) {
+        const auto journal = book.Journal(person.id);
+        if (!journal.ok()) return BookFailed(journal.Failure());
+        if (cmd.IsSet("json")) {
+            QJsonArray readings;
+            for (const store::JournalEntry& r : journal.value) {
+                readings.append(QJsonObject{{"id", r.id},
+                                            {"reading", store::ReadingKindName(r.input.kind)},
+                                            {"doneAt", TimeText(r.doneAt)},
+                                            {"input", store::InputJson(r.input)},
+                                            {"suiteVersion", r.suiteVersion},
+                                            {"note", r.note}});
+            }
+            PrintJson({{"person", PersonJson(person)}, {"readings", readings}});
+            return kExitOk;
+        }
+        QList<QStringList> rows{{"Id", "Done at", "Reading", "Input", "Note"}};
+        for (const store::JournalEntry& r : journal.value) {
+            rows.append({QString::number(r.id), TimeText(r.doneAt),
+                         store::ReadingKindName(r.input.kind), InputLine(r.input), r.note});
+        }
+        PrintText(Table(rows).toStdString());
+        return kExitOk;
+    });
+}
+
+int WithPerson(const CommandParser& cmd, const QString& idName, const QString& idText,
+               const std::function<int(PeopleBook&, const Person&)>& use) {
+    const qint64 id = cmd.Id(idName, idText);
     PeopleBook book = OpenBook(cmd.Db());
     const auto person = book.GetPerson(id);
     if (!person.ok()) return BookFailed(person.Failure());
-    const auto journal = book.Journal(id);
-    if (!journal.ok()) return BookFailed(journal.Failure());
-    if (cmd.IsSet("json")) {
-        QJsonArray readings;
-        for (const store::JournalEntry& r : journal.value) {
-            readings.append(QJsonObject{{"id", r.id},
-                                        {"reading", store::ReadingKindName(r.input.kind)},
-                                        {"doneAt", TimeText(r.doneAt)},
-                                        {"input", store::InputJson(r.input)},
-                                        {"suiteVersion", r.suiteVersion},
-                                        {"note", r.note}});
-        }
-        PrintJson({{"person", PersonJson(person.value)}, {"readings", readings}});
-        return kExitOk;
-    }
-    QList<QStringList> rows{{"Id", "Done at", "Reading", "Input", "Note"}};
-    for (const store::JournalEntry& r : journal.value) {
-        rows.append({QString::number(r.id), TimeText(r.doneAt),
-                     store::ReadingKindName(r.input.kind), InputLine(r.input), r.note});
-    }
-    PrintText(Table(rows).toStdString());
-    return kExitOk;
+    return use(book, person.value);
 }
 
 int RecordIfAsked(const RecordTarget& target, const store::RecordedInput& input) {

@@ -138,7 +138,7 @@ PersonDetails PersonFromInput(const RecordedInput& input);
 // joined by single blanks; numerology's boxes get each name, and its hour list the hour.
 treeoflife::SunSignRequest OneNameRequestFor(const PersonDetails& person);
 numerology::NumerologyRequest NumerologyRequestFor(const PersonDetails& person);
-// The person as their combined report takes them.
+// The person as the combined report reads them: each name, the date, and the hour.
 report::ReportPerson ReportPersonFor(const PersonDetails& person);
 
 // A reading in a person's journal.

@@ -2,14 +2,23 @@
 // repeated by a page break, headings kept with their text, live links and the title, read
 // back with the poppler tools as a reader would.
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
+#include <functional>
 
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
-#include "app/common/pdf_export.h"
+#include "app/numerology/frm_kabbalah_numerology_display.h"
+#include "app/numerology/frm_kabbalah_numerology_main.h"
+#include "app/numerology/frm_kabbalah_numerology_save.h"
+#include "app/tarot/frm_kabbalah_tarot_display.h"
+#include "app/tarot/frm_kabbalah_tarot_main.h"
+#include "app/tarot/frm_kabbalah_tarot_save.h"
+#include "platform/qtgui/pdf_export.h"
+#include "platform/qtgui/report_document.h"
 #include "support/pdf_text.h"
 #include "test_support.h"
 
@@ -83,8 +92,8 @@ class PdfExportTest : public QObject {
         QFETCH(QString, pageSize);
         QTextDocument report;
         FillReport(report, 1);
-        const QByteArray pdf = app::ReportPdf(report, {QStringLiteral("Report"), kPerson},
-                                              app::PaperFor(QLocale(locale)));
+        const QByteArray pdf = sefirune::ReportPdf(report, {QStringLiteral("Report"), kPerson},
+                                                   sefirune::PaperFor(QLocale(locale)));
         QVERIFY(
             Info(pdf, QStringLiteral("Page size")).contains(QStringLiteral("(%1)").arg(pageSize)));
     }
@@ -94,7 +103,7 @@ class PdfExportTest : public QObject {
     void pagesCarryTheNameAndNumberAndKeepHeadingsWithTheirText() {
         QTextDocument report;
         FillReport(report, 90);
-        const QByteArray pdf = app::ReportPdf(report, {QStringLiteral("Report"), kPerson});
+        const QByteArray pdf = sefirune::ReportPdf(report, {QStringLiteral("Report"), kPerson});
         const int pages = PageCount(pdf);
         QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
 
@@ -133,18 +142,35 @@ class PdfExportTest : public QObject {
         QTextDocument full;
         FillLinesThenHeading(full, 300);
         const int perPage =
-            BodyLines(app::ReportPdf(full, {QStringLiteral("Report"), kPerson}), 1).size();
+            BodyLines(sefirune::ReportPdf(full, {QStringLiteral("Report"), kPerson}), 1).size();
         QVERIFY(perPage > 10);
 
         QTextDocument report;
         FillLinesThenHeading(report, perPage - 1);
-        const QByteArray pdf = app::ReportPdf(report, {QStringLiteral("Report"), kPerson});
+        const QByteArray pdf = sefirune::ReportPdf(report, {QStringLiteral("Report"), kPerson});
         QCOMPARE(PageCount(pdf), 2);
         const QStringList first = BodyLines(pdf, 1);
         QCOMPARE(first.size(), perPage - 1);
         QCOMPARE(first.last(), QStringLiteral("Filler %1").arg(perPage - 1));
         QCOMPARE(BodyLines(pdf, 2),
                  (QStringList{QStringLiteral("The Heading"), QStringLiteral("Its text.")}));
+    }
+
+    // The empty lines a report ends with, past a full page, make no page of their own.
+    void trailingEmptyLinesMakeNoPage() {
+        QTextDocument full;
+        FillLinesThenHeading(full, 300);
+        const int perPage =
+            BodyLines(sefirune::ReportPdf(full, {QStringLiteral("Report"), kPerson}), 1).size();
+        QTextDocument report;
+        FillLinesThenHeading(report, perPage - 2);  // the heading and its text end the page
+        QTextCursor end(&report);
+        end.movePosition(QTextCursor::End);
+        for (int i = 0; i < 4; ++i) end.insertBlock();
+        const QByteArray pdf = sefirune::ReportPdf(report, {QStringLiteral("Report"), kPerson});
+        QCOMPARE(PageCount(pdf), 1);
+        QCOMPARE(BodyLines(pdf, 1).size(), perPage);
+        QCOMPARE(PageLines(pdf, 1).last(), QStringLiteral("Page 1 of 1"));
     }
 
     // A web address of the report opens from the PDF, and the file's title is the window's.
@@ -157,7 +183,7 @@ class PdfExportTest : public QObject {
         link.setAnchorHref(QStringLiteral("https://www.harlowen.example/forum"));
         cursor.insertText(QStringLiteral("www.harlowen.example/forum"), link);
         const QString title = QStringLiteral("Zorvane Sefirune v1.25 Report – ANNA SMITH");
-        const QByteArray pdf = app::ReportPdf(report, {title, kPerson});
+        const QByteArray pdf = sefirune::ReportPdf(report, {title, kPerson});
         QVERIFY(pdf.contains("/URI (https://www.harlowen.example/forum)"));
         QCOMPARE(Info(pdf, QStringLiteral("Title")), title);
         QVERIFY(PageLines(pdf, 1).contains(QStringLiteral("Visit www.harlowen.example/forum")));
@@ -194,11 +220,55 @@ class PdfExportTest : public QObject {
         QVERIFY(suite.platform.messages.isEmpty());
     }
 
+    // The PDF is made from the report's runs, as the sefirune tool makes it: the document it
+    // is made of is the preview's, run for run, format for format, in the preview's font.
+    void eachReportWindowExportsTheDocumentItShows() {
+        using namespace sefirune::test;
+        Suite suite;
+        // Each report window while it is open: opening another reading closes it.
+        const std::function<app::ReportWindow*()> opens[] = {
+            [&suite]() -> app::ReportWindow* {
+                auto* input = suite.Open<app::frmKabbalahNumerologyMain>();
+                Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
+                Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
+                input->GetInterpretation();
+                suite.Loaded<app::frmKabbalahNumerologyDisplay>()->Print();
+                return suite.Loaded<app::frmKabbalahNumerologySave>();
+            },
+            [&suite]() -> app::ReportWindow* {
+                auto* input = suite.Open<app::frmKabbalahAstrologyMain>();
+                EnterNameAndDate(*input, QStringLiteral("ANNA"), 21, QStringLiteral("March"), 1985);
+                input->GetReading();
+                suite.Loaded<app::frmKabbalahAstrologyDisplay>()->Print();
+                return suite.Loaded<app::frmKabbalahAstrologySave>();
+            },
+            [&suite]() -> app::ReportWindow* {
+                auto* input = suite.Open<app::frmKabbalahTarotMain>();
+                EnterNameAndDate(*input, QStringLiteral("ANNA"), 5, QStringLiteral("November"),
+                                 1980);
+                Control<QPushButton>(*input, "cmdProceed")->click();
+                suite.Loaded<app::frmKabbalahTarotDisplay>()->Print();
+                return suite.Loaded<app::frmKabbalahTarotSave>();
+            },
+        };
+        for (const auto& open : opens) {
+            const app::ReportWindow* report = open();
+            QVERIFY(report);
+            QVERIFY(!report->Runs().empty());
+            const QTextDocument& preview = *Control<QTextBrowser>(*report, "RTB")->document();
+            const auto exported = sefirune::ReportDocument(report->Runs());
+            QCOMPARE(exported->defaultFont(), preview.defaultFont());
+            QCOMPARE(exported->toHtml(), preview.toHtml());
+            QCOMPARE(exported->defaultTextOption().wrapMode(),
+                     preview.defaultTextOption().wrapMode());
+        }
+    }
+
     // No name to show: the page carries its number alone.
     void aReportWithoutAPersonHasOnlyPageNumbers() {
         QTextDocument report;
         FillReport(report, 1);
-        const QByteArray pdf = app::ReportPdf(report, {QStringLiteral("Report"), QString()});
+        const QByteArray pdf = sefirune::ReportPdf(report, {QStringLiteral("Report"), QString()});
         const QStringList lines = PageLines(pdf, 1);
         QCOMPARE(lines.first(), QStringLiteral("Heading 1"));
         QCOMPARE(lines.last(), QStringLiteral("Page 1 of 1"));

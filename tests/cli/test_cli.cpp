@@ -906,7 +906,8 @@ TEST(CliExplain, EveryReadingCommandsHelpOffersIt) {
         const QString help = QString::fromUtf8(RunCli({command, "--help"}).out);
         EXPECT_TRUE(option.match(help).hasMatch()) << help.toStdString();
     }
-    EXPECT_EQ(RunCli({"--help"}).out.count("[--explain]"), 5);
+    // The five reading commands, and the report in both its forms.
+    EXPECT_EQ(RunCli({"--help"}).out.count("[--explain]"), 5 + 2);
 }
 
 // Outputs kept from before --explain existed: without it, each is still the same, byte for

@@ -31,8 +31,8 @@ done
 manual="$root/share/man/man1/sefirune.1"
 warnings=$(groff -man -ww -z "$manual" 2>&1)
 [ -z "$warnings" ] || fail "sefirune.1: $warnings"
-for command in numerology astrology tarot runes open "people add" "people list" "people show" \
-  "people remove" "people export" "people import" journal; do
+for command in numerology astrology tarot runes open report "people add" "people list" \
+  "people show" "people remove" "people export" "people import" journal; do
   grep -q "^\.B $command\$" "$manual" || fail "sefirune.1 does not describe '$command'"
 done
 grep -q "^\.TH SEFIRUNE 1 .*\"Zorvane Sefirune $version\"" "$manual" \
@@ -64,5 +64,11 @@ done
 kill "$suite" 2>/dev/null || true
 wait "$suite" 2>/dev/null || true
 [ -s "$setting" ] || fail "the installed suite left no reminder setting at $setting: $(cd "$home/config" && find . -type f)"
+
+# The installed tool finds its PDF writer from its new place, and needs no display for it.
+(unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+  XDG_RUNTIME_DIR="$home/runtime" "$tool" report --first ADA --last LOVE --date 1990-03-25 \
+    --pdf "$home/ada.pdf") || fail "sefirune report --pdf failed"
+[ "$(head -c 5 "$home/ada.pdf")" = "%PDF-" ] || fail "sefirune report --pdf wrote no PDF"
 
 echo "installed into $dest: $(cd "$root" && find . -type f | wc -l) files"

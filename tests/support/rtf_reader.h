@@ -64,7 +64,7 @@ inline RtfReadResult ReadRtf(std::string_view doc) {
     Rgb pending{};
     int skipAfterUnicode = 0;
     char32_t highSurrogate = 0;  // 0: none pending
-    const auto emit = [&](char32_t cp) {
+    const auto put = [&](char32_t cp) {
         State& s = stack.back();
         if (s.skip) return;
         if (skipAfterUnicode > 0) {
@@ -101,7 +101,7 @@ inline RtfReadResult ReadRtf(std::string_view doc) {
                 out.colors.push_back(pending);
                 pending = {};
             } else {
-                emit(static_cast<unsigned char>(c));
+                put(static_cast<unsigned char>(c));
             }
             ++i;
             continue;
@@ -111,14 +111,14 @@ inline RtfReadResult ReadRtf(std::string_view doc) {
         if (i >= doc.size()) break;
         const char k = doc[i];
         if (k == '\\' || k == '{' || k == '}') {
-            emit(static_cast<unsigned char>(k));
+            put(static_cast<unsigned char>(k));
             ++i;
             continue;
         }
         if (k == '\'') {
             const auto byte = static_cast<unsigned char>(
                 std::stoi(std::string(doc.substr(i + 1, 2)), nullptr, 16));
-            emit(sefirune::Cp1252ToCodePoint(byte));
+            put(sefirune::Cp1252ToCodePoint(byte));
             i += 3;
             continue;
         }
@@ -159,9 +159,9 @@ inline RtfReadResult ReadRtf(std::string_view doc) {
         else if (word == "cf")
             s.color = param.value_or(0);
         else if (word == "par" || word == "line")
-            emit(U'\n');
+            put(U'\n');
         else if (word == "tab")
-            emit(U'\t');
+            put(U'\t');
         else if (word == "plain")
             s.bold = false;
         else if (word == "u" && param) {
@@ -169,10 +169,10 @@ inline RtfReadResult ReadRtf(std::string_view doc) {
             if (unit >= 0xD800 && unit <= 0xDBFF) {
                 highSurrogate = unit;
             } else if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate != 0) {
-                emit(0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+                put(0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
                 highSurrogate = 0;
             } else {
-                emit(unit);
+                put(unit);
             }
             skipAfterUnicode = 1;  // \uc1
         }

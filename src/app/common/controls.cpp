@@ -8,7 +8,7 @@
 namespace sefirune::app {
 
 QString SuiteCaption() {
-    return QStringLiteral("Zorvane Sefirune v") + ToQString(kSuiteVersion);
+    return ToQString(kSuiteCaption);
 }
 
 QString WithoutAccessKey(const QString& caption) {

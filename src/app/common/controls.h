@@ -3,17 +3,16 @@
 // caption a screen reader announces.
 #include <QString>
 
+#include "platform/qtgui/suite_font.h"
+
 class QLabel;
 class QWidget;
 
 namespace sefirune::app {
 
 // The caption of the main window and of the About window: "Zorvane Sefirune v" and the
-// suite's version.
+// suite's version (kSuiteCaption).
 QString SuiteCaption();
-
-// The font family of every caption in the suite.
-inline constexpr char kCaptionFontFamily[] = "Verdana";
 
 // A caption as a screen reader speaks it: "E&xit" -> "Exit", "&&" -> "&".
 QString WithoutAccessKey(const QString& caption);

@@ -1,5 +1,6 @@
 #include "app/common/reading_picture.h"
 
+#include <QBuffer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -106,6 +107,14 @@ QImage StonePicture(int position, const QString& stoneName, const QString& perso
                       Qt::AlignHCenter);
     layout->addWidget(Text(stoneName, sheet.get(), 1.2, true));
     return Painted(*sheet, size);
+}
+
+QByteArray PngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
 }
 
 }  // namespace sefirune::app

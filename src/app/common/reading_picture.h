@@ -4,6 +4,7 @@
 // Two sizes: as on screen, and for print, 6 inches wide at 300 dots an inch. For print the
 // drawing is painted at that size, not enlarged from the screen's, and the cards and stones
 // are their pictures drawn at twice the size.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -28,5 +29,8 @@ QImage TreeOfLifePicture(TreeOfLifeDiagram::Variant variant, treeoflife::SunSign
 
 QImage StonePicture(int position, const QString& stoneName, const QString& person,
                     PictureSize size);
+
+// The picture as the bytes of the PNG file Save Picture writes.
+QByteArray PngBytes(const QImage& picture);
 
 }  // namespace sefirune::app

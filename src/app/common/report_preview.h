@@ -1,8 +1,9 @@
 #pragma once
 // ReportPreview (RTB): the rich-text preview of a report window. Runs are appended at its
-// end with their bold and colour; while links are on, every web address in it shows as a
-// link that a left click hands to the browser. It is read-only, but its text can be
-// selected (Print prints the selection) and copied.
+// end with their bold and colour, as every report's document takes them (report_document.h);
+// while links are on, every web address in it shows as a link that a left click hands to
+// the browser. It is read-only, but its text can be selected (Print prints the selection)
+// and copied.
 #include <QTextBrowser>
 
 #include "report/report.h"
@@ -30,10 +31,6 @@ class ReportPreview final : public QTextBrowser {
     QStringList Links() const;
 
   private:
-    // Marks the web addresses from position from to the end.
-    void MarkLinks(int from);
-    void UnmarkLinks();
-
     platform::Platform& platform_;
     bool linksEnabled_ = false;
 };

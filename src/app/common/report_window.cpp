@@ -11,11 +11,12 @@
 
 #include "app/common/controls.h"
 #include "app/common/link_label.h"
-#include "app/common/pdf_export.h"
 #include "app/common/report_preview.h"
 #include "common/saved_reading.h"
 #include "platform/qtcore/file_writer.h"
 #include "platform/qtcore/text.h"
+#include "platform/qtgui/pdf_export.h"
+#include "platform/qtgui/report_document.h"
 
 namespace sefirune::app {
 namespace {
@@ -117,8 +118,7 @@ void ReportWindow::Print() {
 }
 
 QString ReportWindow::ReportTitle() const {
-    const QString person = PersonName();
-    return person.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(" - ") + person;
+    return PdfTitle(windowTitle(), PersonName());
 }
 
 void ReportWindow::ExportPdf() {
@@ -129,9 +129,9 @@ void ReportWindow::ExportPdf() {
                           QStringLiteral("pdf"));
     // The PDF is offered the report's title as its name, as a printout to a file is.
     request.fileName = FileNameFromTitle(title) + QStringLiteral(".pdf");
-    SaveToChosenFile(request, [this, title, person] {
-        return ReportPdf(*preview_->document(), {title, person});
-    });
+    const PdfInfo info{title, person};
+    // Made from the runs the preview shows, as the sefirune tool makes a report's PDF.
+    SaveToChosenFile(request, [this, info] { return ReportPdf(*ReportDocument(runs_), info); });
 }
 
 void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,

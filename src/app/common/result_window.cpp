@@ -1,6 +1,5 @@
 #include "app/common/result_window.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -75,11 +74,7 @@ void ResultWindow::SavePicture(PictureSize size) {
                                                      : QStringLiteral("Save Picture"),
                           QStringLiteral("PNG Picture | *.png"), QStringLiteral("png")));
     if (!self || !path) return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    SharePicture(size).save(&buffer, "PNG");
-    const FileWriteResult written = WriteFileWhole(*path, bytes);
+    const FileWriteResult written = WriteFileWhole(*path, PngBytes(SharePicture(size)));
     if (written.ok) return;
     Tell(QStringLiteral("Could not save %1: %2")
              .arg(QDir::toNativeSeparators(*path), written.reason),

@@ -1,11 +1,8 @@
 #include "report/person_report.h"
 
-#include "astrology/astrology_flow.h"
 #include "common/calendar.h"
 #include "common/readings.h"
-#include "numerology/numerology_flow.h"
 #include "report/reading_reports.h"
-#include "tarot/tarot_flow.h"
 
 namespace sefirune::report {
 namespace {
@@ -34,32 +31,28 @@ Report Refused(const Validation& refusal) {
     return runs;
 }
 
-Report Section(Reading reading, const ReportPerson& person, std::string_view site) {
-    const std::string name = FullName(person);
+Report Section(Reading reading, const PersonReadings& readings, std::string_view site) {
     switch (reading) {
         case Reading::Astrology: {
-            const auto outcome = astrology::ReadAstrology({name, Selection(person)});
-            if (const Validation* refusal = RefusalOf(outcome)) return Refused(*refusal);
-            const auto& value = *ReadingOf(outcome);
+            if (const Validation* refusal = RefusalOf(readings.astrology)) return Refused(*refusal);
+            const auto& value = *ReadingOf(readings.astrology);
             return BuildAstrologyReport(value.input, value.reading, site);
         }
         case Reading::Numerology: {
-            const auto outcome = numerology::ReadNumerology(
-                {person.first, person.middle, person.last, Selection(person), person.hour});
-            if (const Validation* refusal = RefusalOf(outcome)) return Refused(*refusal);
-            const auto& value = *ReadingOf(outcome);
+            if (const Validation* refusal = RefusalOf(readings.numerology)) {
+                return Refused(*refusal);
+            }
+            const auto& value = *ReadingOf(readings.numerology);
             return BuildNumerologyReport(value.result, value.descriptions);
         }
         case Reading::Tarot: {
-            const auto outcome = tarot::ReadTarot({name, Selection(person)});
-            if (const Validation* refusal = RefusalOf(outcome)) return Refused(*refusal);
-            const auto& value = *ReadingOf(outcome);
+            if (const Validation* refusal = RefusalOf(readings.tarot)) return Refused(*refusal);
+            const auto& value = *ReadingOf(readings.tarot);
             return BuildTarotReport(value.input, value.reading, site);
         }
         case Reading::Runes: {
-            const auto outcome = runes::ReadRunes({name, Selection(person)});
-            if (const Validation* refusal = RefusalOf(outcome)) return Refused(*refusal);
-            return BuildRuneReport(*ReadingOf(outcome));
+            if (const Validation* refusal = RefusalOf(readings.runes)) return Refused(*refusal);
+            return BuildRuneReport(*ReadingOf(readings.runes));
         }
     }
     return {};
@@ -90,7 +83,7 @@ std::string FullName(const ReportPerson& person) {
 }
 
 std::string PersonReportTitle(const ReportPerson& person) {
-    return "Zorvane Sefirune Readings for " + FullName(person);
+    return std::string(kPersonReportCaption) + " Readings for " + FullName(person);
 }
 
 Report BuildRuneReport(const runes::RuneReadingValue& value) {
@@ -114,7 +107,21 @@ Report BuildRuneReport(const runes::RuneReadingValue& value) {
     return report;
 }
 
+PersonReadings ReadPerson(const ReportPerson& person) {
+    const std::string name = FullName(person);
+    return {astrology::ReadAstrology({name, Selection(person)}),
+            numerology::ReadNumerology(
+                {person.first, person.middle, person.last, Selection(person), person.hour}),
+            tarot::ReadTarot({name, Selection(person)}),
+            runes::ReadRunes({name, Selection(person)})};
+}
+
 Report BuildPersonReport(const ReportPerson& person, std::string_view site) {
+    return BuildPersonReport(person, ReadPerson(person), site);
+}
+
+Report BuildPersonReport(const ReportPerson& person, const PersonReadings& readings,
+                         std::string_view site) {
     Report report;
     AppendRun(report, PersonReportTitle(person) + std::string(kBreak), true, kNavy);
     std::string born = "Born " + BirthDateText(person);
@@ -131,7 +138,7 @@ Report BuildPersonReport(const ReportPerson& person, std::string_view site) {
     for (std::size_t i = 0; i < kReadings.size(); ++i) {
         EndWithEmptyLine(report);
         AppendRun(report, Numbered(i, kReadings[i]) + "\r\n\r\n", true, kNavy);
-        Append(report, Section(kReadings[i], person, site));
+        Append(report, Section(kReadings[i], readings, site));
     }
     return report;
 }

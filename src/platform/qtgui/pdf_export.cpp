@@ -1,4 +1,4 @@
-#include "app/common/pdf_export.h"
+#include "platform/qtgui/pdf_export.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -9,11 +9,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <algorithm>
 #include <memory>
 
-#include "app/common/controls.h"
+#include "common/version.h"
+#include "platform/qtcore/text.h"
 
-namespace sefirune::app {
+namespace sefirune {
 namespace {
 
 // The writer's resolution: fine enough for print, and the unit of the page's layout.
@@ -79,7 +81,22 @@ void KeepHeadingsWithTheirText(QTextDocument& document, qreal pageHeight) {
     }
 }
 
+// The pages up to the last that has text: the empty lines a report ends with make no page of
+// their own.
+int PagesWithText(QTextDocument& document, qreal pageHeight) {
+    for (QTextBlock block = document.lastBlock(); block.isValid(); block = block.previous()) {
+        if (block.text().trimmed().isEmpty()) continue;
+        return std::min(document.pageCount(),
+                        PagesOf(block, *document.documentLayout(), pageHeight).second + 1);
+    }
+    return 1;
+}
+
 }  // namespace
+
+QString PdfTitle(const QString& caption, const QString& person) {
+    return person.isEmpty() ? caption : caption + QStringLiteral(" - ") + person;
+}
 
 QPageSize::PageSizeId PaperFor(const QLocale& locale) {
     switch (locale.territory()) {
@@ -113,7 +130,7 @@ QByteArray ReportPdf(const QTextDocument& report, const PdfInfo& info,
                                         kMarginMillimetres),
                               QPageLayout::Millimeter);
         writer.setTitle(info.title);
-        writer.setCreator(SuiteCaption());
+        writer.setCreator(ToQString(kSuiteCaption));
 
         // The report laid out afresh on the page, in the writer's own units.
         const std::unique_ptr<QTextDocument> document(report.clone());
@@ -132,7 +149,7 @@ QByteArray ReportPdf(const QTextDocument& report, const PdfInfo& info,
         KeepHeadingsWithTheirText(*document, body.height());
 
         QPainter painter(&writer);
-        const int pages = document->pageCount();
+        const int pages = PagesWithText(*document, body.height());
         QFont small = document->defaultFont();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         const QFontMetricsF metrics(small, &writer);
@@ -167,4 +184,4 @@ QByteArray ReportPdf(const QTextDocument& report, const PdfInfo& info,
     return bytes;
 }
 
-}  // namespace sefirune::app
+}  // namespace sefirune

@@ -2,7 +2,8 @@
 // A report as a PDF: the report's own text and styles on pages of the paper the user's
 // locale uses, the person's name and the page number on every page. No line is cut by a
 // page break and a heading never ends a page; links stay live, and the text can be selected
-// and searched. The bytes are made here; the shared writer puts them in their file.
+// and searched. The bytes are made here; the shared writer puts them in their file. Qt Gui
+// only: the report windows and the sefirune tool make their PDFs here alike.
 #include <QByteArray>
 #include <QLocale>
 #include <QPageSize>
@@ -10,7 +11,7 @@
 
 class QTextDocument;
 
-namespace sefirune::app {
+namespace sefirune {
 
 struct PdfInfo {
     // The document's title in the file's properties: the report window's caption, with the
@@ -20,6 +21,10 @@ struct PdfInfo {
     QString person;
 };
 
+// A report's title: the caption of the window that shows it, and " - " and the person's name
+// where there is one.
+QString PdfTitle(const QString& caption, const QString& person);
+
 // Letter where the locale's country uses it, A4 everywhere else.
 QPageSize::PageSizeId PaperFor(const QLocale& locale);
 
@@ -28,4 +33,4 @@ QPageSize::PageSizeId PaperFor(const QLocale& locale);
 QByteArray ReportPdf(const QTextDocument& report, const PdfInfo& info,
                      QPageSize::PageSizeId paper = PaperFor(QLocale()));
 
-}  // namespace sefirune::app
+}  // namespace sefirune
