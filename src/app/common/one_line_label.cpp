@@ -1,6 +1,8 @@
 #include "app/common/one_line_label.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QList>
 #include <QStyle>
 
 namespace sefirune::app {
@@ -14,29 +16,56 @@ bool OneLineLabel::MeasuresOnce() const {
     return textFormat() == Qt::PlainText || !Qt::mightBeRichText(text());
 }
 
+OneLineLabel::Measure OneLineLabel::Current() const {
+    return {font(), int(alignment()), margin(), contentsMargins(), minimumSize(), text()};
+}
+
+namespace {
+
+// The box of a line of text laid out at the left of a wide rectangle, on the label's screen,
+// kept for every label.
+QRect LineBox(const QWidget& label, const QFont& font, int flags, int width, const QString& text) {
+    struct Entry {
+        QFont font;
+        int dpi;
+        int flags;
+        int width;
+        QRect box;
+    };
+    const int dpi = label.logicalDpiY();
+    static QHash<QString, QList<Entry>> measured;
+    QList<Entry>& entries = measured[text];
+    for (const Entry& entry : entries) {
+        if (entry.dpi == dpi && entry.flags == flags && entry.width == width &&
+            entry.font == font) {
+            return entry.box;
+        }
+    }
+    const QRect box = QFontMetrics(font, &label).boundingRect(0, 0, width, 2000, flags, text);
+    entries.append({font, dpi, flags, width, box});
+    return box;
+}
+
+}  // namespace
+
 QSize OneLineLabel::sizeHint() const {
     if (!MeasuresOnce()) return QLabel::sizeHint();
     ensurePolished();
-    const QMargins margins = contentsMargins();
-    const QString key =
-        font().key() + QLatin1Char('|') + QString::number(int(alignment())) + QLatin1Char(',') +
-        QString::number(margin()) + QLatin1Char(',') + QString::number(margins.left()) +
-        QLatin1Char(',') + QString::number(margins.top()) + QLatin1Char(',') +
-        QString::number(margins.right()) + QLatin1Char(',') + QString::number(margins.bottom()) +
-        QLatin1Char(',') + QString::number(minimumWidth()) + QLatin1Char(',') +
-        QString::number(minimumHeight()) + QLatin1Char('|') + text();
-    if (key == measuredFor_) return measured_;
+    Measure now = Current();
+    if (now == measuredFor_) return measured_;
     // As the plain label measures a line that does not wrap: its box at the left, whatever
     // the width asked, since centring would only round the size.
-    const int extra = 2 * margin();
+    const QMargins& margins = now.margins;
+    const int extra = 2 * now.margin;
     const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) &
                       ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const int width = std::max(2000, minimumWidth()) - extra - (margins.left() + margins.right());
-    const QRect box = fontMetrics().boundingRect(0, 0, width, 2000, flags, text());
+    const int width =
+        std::max(2000, now.minimum.width()) - extra - (margins.left() + margins.right());
+    const QRect box = LineBox(*this, now.font, flags, width, now.text);
     measured_ = (QSize(box.width() + extra, box.height() + extra) +
                  QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
-                    .expandedTo(minimumSize());
-    measuredFor_ = key;
+                    .expandedTo(now.minimum);
+    measuredFor_ = std::move(now);
     return measured_;
 }
 

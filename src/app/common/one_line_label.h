@@ -4,8 +4,11 @@
 // come to the same size for a line that never wraps; a window of a hundred captions and
 // values pays for that at its first paint. This one measures once, for its text, font and
 // margins, and answers as a plain label would. A label that wraps, shows rich text or an
-// access key answers as a plain label does.
+// access key answers as a plain label does. The measure of a text in a font is kept for every
+// label of the suite: the same captions come back in every window of a reading.
+#include <QFont>
 #include <QLabel>
+#include <QMargins>
 
 namespace sefirune::app {
 
@@ -20,7 +23,19 @@ class OneLineLabel final : public QLabel {
   private:
     bool MeasuresOnce() const;
 
-    mutable QString measuredFor_;  // the font, margins, sizes and text of measured_
+    // What measured_ was worked out for.
+    struct Measure {
+        QFont font;
+        int alignment = 0;
+        int margin = 0;
+        QMargins margins;
+        QSize minimum;
+        QString text;
+        bool operator==(const Measure&) const = default;
+    };
+    Measure Current() const;
+
+    mutable Measure measuredFor_;
     mutable QSize measured_;
 };
 
