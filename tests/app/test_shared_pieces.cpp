@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -395,6 +396,28 @@ class SharedPiecesTest : public QObject {
         QCOMPARE(read->text(17, 23), QStringLiteral("Second"));
         // No unnamed part of the box (its viewport, its scroll bars' frames) to land on.
         QCOMPARE(spoken->childCount(), 0);
+    }
+
+    // A box's text, given before the box shows or while it shows over a text scrolled down,
+    // is read from its start: the caret stands there and the box shows its first line.
+    void aDescriptionBoxShowsItsTextFromTheStart() {
+        TabbedWindow tabbed;
+        auto* box =
+            tabbed.Add(new app::DescriptionBox(QStringLiteral("txtAbout"), 2, &tabbed.window));
+        const QString longText = QStringLiteral("A line of the text.\n").repeated(40);
+        box->SetText(longText);
+        QVERIFY(tabbed.Show());
+        QCOMPARE(box->toPlainText(), longText);
+        QCOMPARE(box->textCursor().position(), 0);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+        QVERIFY(box->verticalScrollBar()->value() > 0);
+        const QString next = QStringLiteral("Another text.\n").repeated(40);
+        box->SetText(next);
+        QCOMPARE(box->toPlainText(), next);
+        QCOMPARE(box->textCursor().position(), 0);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
     }
 
     void focusInADescriptionBoxLandsOnTheNamedBox_data() {
