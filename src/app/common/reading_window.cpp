@@ -31,14 +31,16 @@ constexpr int kBottomButtonSpacing = 6;
 }  // namespace
 
 ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role role)
-    : host_(host), role_(role) {
+    // A fixed-size child with a close box and a minimise button, as the readings' windows
+    // have; their layouts are not made for other sizes. (Given to the window as it is made:
+    // each later change of its flags or font works its title bar out again.)
+    : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                 Qt::WindowCloseButtonHint),
+      host_(host),
+      role_(role) {
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose);
-    // A fixed-size child with a close box and a minimise button, as the readings' windows
-    // have; their layouts are not made for other sizes.
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setFont(QFont(QLatin1String(kCaptionFontFamily), font().pointSize()));
     // On a window cut to the client area, the control the keyboard moves to scrolls into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
