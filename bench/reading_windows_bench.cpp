@@ -8,14 +8,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
+#include "app/numerology/numerology_reading.h"
 #include "app/shell/frm_mdi.h"
 #include "app/tarot/frm_kabbalah_tarot_display.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
+#include "app/tarot/tarot_reading.h"
 #include "platform/fake/fake_platform.h"
 #include "support/window_controls.h"
 
@@ -40,8 +43,7 @@ struct Suite {
     }
     app::frmKabbalahNumerologyMain* NumerologyInput() {
         mdi.OpenReading(app::Reading::Numerology);
-        auto* input = qobject_cast<app::frmKabbalahNumerologyMain*>(
-            mdi.LoadedWindow(QLatin1String(app::frmKabbalahNumerologyMain::kFormName)));
+        auto* input = app::Loaded<app::frmKabbalahNumerologyMain>(mdi);
         Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
         Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
         Settle();
@@ -52,7 +54,7 @@ struct Suite {
 // Get My Interpretation: the result window built, filled and shown to its first paint.
 void NumerologyResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::frmKabbalahNumerologyDisplay::kFormName));
+    PaintWatch watch(QLatin1String(app::NumerologyReading().resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         auto* input = suite.NumerologyInput();
@@ -66,12 +68,11 @@ BENCHMARK(NumerologyResultWindow)->Unit(benchmark::kMillisecond);
 // Print: the report built into the preview and the report window shown to its first paint.
 void NumerologyReportWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::frmKabbalahNumerologySave::kFormName));
+    PaintWatch watch(QLatin1String(app::NumerologyReading().reportFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.NumerologyInput()->GetInterpretation();
-        auto* display = qobject_cast<app::frmKabbalahNumerologyDisplay*>(
-            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahNumerologyDisplay::kFormName)));
+        auto* display = app::Loaded<app::frmKabbalahNumerologyDisplay>(suite.mdi);
         suite.Settle();
         state.ResumeTiming();
         display->Print();
@@ -84,12 +85,11 @@ BENCHMARK(NumerologyReportWindow)->Unit(benchmark::kMillisecond);
 // to its first paint.
 void AstrologyResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::frmKabbalahAstrologyDisplay::kFormName));
+    PaintWatch watch(QLatin1String(app::AstrologyReading().resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.mdi.OpenReading(app::Reading::Astrology);
-        auto* input = qobject_cast<app::frmKabbalahAstrologyMain*>(
-            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahAstrologyMain::kFormName)));
+        auto* input = app::Loaded<app::frmKabbalahAstrologyMain>(suite.mdi);
         Control<QLineEdit>(*input, "txtName")->setText(QStringLiteral("JOHN SMITH"));
         Control<QComboBox>(*input, "cboDate")->setCurrentIndex(20);
         Control<QComboBox>(*input, "cboMonth")->setCurrentIndex(2);
@@ -106,12 +106,11 @@ BENCHMARK(AstrologyResultWindow)->Unit(benchmark::kMillisecond);
 // pages and its card pictures (decoded afresh for every window), to its first paint.
 void TarotResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::frmKabbalahTarotDisplay::kFormName));
+    PaintWatch watch(QLatin1String(app::TarotReading().resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.mdi.OpenReading(app::Reading::Tarot);
-        auto* input = qobject_cast<app::frmKabbalahTarotMain*>(
-            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahTarotMain::kFormName)));
+        auto* input = app::Loaded<app::frmKabbalahTarotMain>(suite.mdi);
         Control<QLineEdit>(*input, "txtName")->setText(QStringLiteral("ANNA"));
         Control<QComboBox>(*input, "cboDate")->setCurrentIndex(11);
         Control<QComboBox>(*input, "cboMonth")->setCurrentIndex(2);

@@ -106,13 +106,13 @@ struct Session {
 
     template <class W>
     W* Loaded() const {
-        return qobject_cast<W*>(mdi->LoadedWindow(QLatin1String(W::kFormName)));
+        return sefirune::app::Loaded<W>(*mdi);
     }
     template <class W>
     W* Open() {
         ParkTheMouse();
         mdi->OpenReading(W::kReading);
-        return Must(Loaded<W>(), W::kFormName);
+        return Must(Loaded<W>(), W::staticMetaObject.className());
     }
 
     // The mouse in the main window's bottom right corner, where no reading window reaches,

@@ -1,8 +1,6 @@
 #include "app/astrology/astrology_reading.h"
 
-#include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
-#include "app/astrology/frm_kabbalah_astrology_save.h"
 #include "common/saved_reading.h"
 
 namespace sefirune::app {
@@ -14,9 +12,9 @@ const ReadingDescriptor& AstrologyReading() {
         "&Duzuvuvu Ruzezovod",
         UiPicture::AstrologyEmblem,
         "Zorvane Duzuvuvu Ruzezovod",
-        frmKabbalahAstrologyMain::kFormName,
-        frmKabbalahAstrologyDisplay::kFormName,
-        frmKabbalahAstrologySave::kFormName,
+        "frmKabbalahAstrologyMain",
+        "frmKabbalahAstrologyDisplay",
+        "frmKabbalahAstrologySave",
         kAstrologyFileSuffix,
         [](ReadingHost& host) -> ReadingWindow* { return new frmKabbalahAstrologyMain(host); },
     };

@@ -122,8 +122,7 @@ QFrame* WhiteLine(QWidget* parent) {
 }  // namespace
 
 frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
-    : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(AstrologyReading().windowTitle));
+    : ResultWindow(host, AstrologyReading()) {
     const int canvasWidth = kReadingFrameLeft + kReadingFrameWidth + kTreeFrameLeft;
     QVBoxLayout* content = SetBandedForm(Twips(0, 0, canvasWidth, 0).width() + 32);
     QWidget* banded = Form();

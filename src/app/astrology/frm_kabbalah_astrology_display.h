@@ -29,9 +29,6 @@ class TreeOfLifeDiagram;
 class frmKabbalahAstrologyDisplay final : public ResultWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahAstrologyDisplay";
-    static constexpr Reading kReading = Reading::Astrology;
-
     // The panels, from the top.
     enum Panel { SpherePanel = 0, PathPanel = 1, SunSignPanel = 2 };
     static constexpr int kPanelCount = 3;
@@ -69,7 +66,7 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
 
     // The input of the reading shown; before the first, the input of no reading.
     const ReadingInput& Input() const;
-    store::RecordedInput ShownInput() const override { return Recorded(kReading, Input()); }
+    store::RecordedInput ShownInput() const override { return Recorded(Input()); }
     Working ShownWorking() const override;
     bool HasPicture() const override { return true; }
     QImage SharePicture(PictureSize size) const override;

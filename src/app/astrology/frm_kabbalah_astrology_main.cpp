@@ -25,8 +25,7 @@ constexpr char kOpenFilter[] = "Zorvane Free Duzuvuvu Ruzezovod (*.kab)|*.kab";
 }  // namespace
 
 frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
-    : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(AstrologyReading().windowTitle));
+    : OneNameInputWindow(host, AstrologyReading()) {
     QVBoxLayout* content = SetBandedForm(700);
     QWidget* form = Form();
 

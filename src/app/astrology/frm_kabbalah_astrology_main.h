@@ -11,8 +11,7 @@ namespace sefirune::app {
 class frmKabbalahAstrologyMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahAstrologyMain";
-    // The title of the reading's windows: this one, its result window and its report.
+    // The reading this window opens.
     static constexpr Reading kReading = Reading::Astrology;
 
     explicit frmKabbalahAstrologyMain(ReadingHost& host);

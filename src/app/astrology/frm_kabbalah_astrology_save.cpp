@@ -8,9 +8,7 @@ namespace sefirune::app {
 
 frmKabbalahAstrologySave::frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
                                                    const astrology::AstrologyReadingValue& value)
-    : ReportWindow(host, resultWindow,
-                   {kFormName, QLatin1String(AstrologyReading().windowTitle), "Label7", true}),
-      value_(value) {}
+    : ReportWindow(host, resultWindow, AstrologyReading(), {"Label7", true}), value_(value) {}
 
 report::Report frmKabbalahAstrologySave::BuildReport() {
     return report::BuildAstrologyReport(value_.input, value_.reading);

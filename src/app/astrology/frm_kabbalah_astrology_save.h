@@ -10,9 +10,6 @@ namespace sefirune::app {
 class frmKabbalahAstrologySave final : public ReportWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahAstrologySave";
-    static constexpr Reading kReading = Reading::Astrology;
-
     frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
                              const astrology::AstrologyReadingValue& value);
 

@@ -21,8 +21,8 @@
 
 namespace sefirune::app {
 
-InputWindow::InputWindow(ReadingHost& host, const QString& formName)
-    : ReadingWindow(host, formName, Role::Input) {}
+InputWindow::InputWindow(ReadingHost& host, const ReadingDescriptor& reading)
+    : ReadingWindow(host, reading, Role::Input) {}
 
 QLabel* InputWindow::Caption(const char* objectName, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);

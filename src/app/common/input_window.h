@@ -23,7 +23,7 @@ namespace sefirune::app {
 class InputWindow : public ReadingWindow {
     Q_OBJECT
   public:
-    InputWindow(ReadingHost& host, const QString& formName);
+    InputWindow(ReadingHost& host, const ReadingDescriptor& reading);
 
     // Enters what a reading took into the window's fields, as if typed and chosen (a year its
     // list does not hold leaves the list as it is), and runs its get-reading action as if

@@ -2,7 +2,7 @@
 // ReadingDescriptor: all that the main window knows of one reading. Each reading describes
 // itself once, in its own folder (`AstrologyReading()` in src/app/astrology/, ...); the main
 // window's start panel, OpenReading and the unload order read the descriptions, and the
-// reading's windows take their titles from it.
+// reading's windows take their titles and form names from it.
 #include <string_view>
 
 #include "app/pictures/pictures.h"
@@ -19,7 +19,8 @@ struct ReadingDescriptor {
     const char* buttonText;   // the start panel's button, with its access key
     UiPicture emblem;         // the picture on that button
     const char* windowTitle;  // the title of each of the reading's windows
-    // The form names of its windows; a reading without a report has nullptr there.
+    // The form names of its windows (their objectNames); a reading without a report has
+    // nullptr there.
     const char* inputFormName;
     const char* resultFormName;
     const char* reportFormName;

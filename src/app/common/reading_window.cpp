@@ -20,6 +20,7 @@
 #include "app/common/link_label.h"
 #include "app/common/modal_guard.h"
 #include "app/common/people_menu.h"
+#include "app/common/reading_descriptor.h"
 #include "app/common/reading_order.h"
 #include "app/common/result_window.h"
 
@@ -27,6 +28,19 @@ namespace sefirune::app {
 namespace {
 
 constexpr int kBottomButtonSpacing = 6;
+
+const char* FormNameOf(const ReadingDescriptor& reading, ReadingWindow::Role role) {
+    switch (role) {
+        case ReadingWindow::Role::Input:
+            return reading.inputFormName;
+        case ReadingWindow::Role::Result:
+            return reading.resultFormName;
+        case ReadingWindow::Role::Report:
+        case ReadingWindow::Role::Standalone:  // no reading's window
+            break;
+    }
+    return reading.reportFormName;
+}
 
 }  // namespace
 
@@ -44,6 +58,11 @@ ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role ro
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (scroller_ && now && form_->isAncestorOf(now)) ScrollIntoView(now);
     });
+}
+
+ReadingWindow::ReadingWindow(ReadingHost& host, const ReadingDescriptor& reading, Role role)
+    : ReadingWindow(host, QLatin1String(FormNameOf(reading, role)), role) {
+    setWindowTitle(QLatin1String(reading.windowTitle));
 }
 
 void ReadingWindow::SetForm(QWidget* form) {

@@ -33,6 +33,7 @@ class QVBoxLayout;
 namespace sefirune::app {
 
 class ResultWindow;
+struct ReadingDescriptor;
 
 class ReadingWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -42,6 +43,9 @@ class ReadingWindow : public QMdiSubWindow {
     enum class Role { Input, Result, Report, Standalone };
 
     ReadingWindow(ReadingHost& host, const QString& formName, Role role);
+    // A window of a reading: its form name is the one the reading gives windows of its role,
+    // its title the reading's.
+    ReadingWindow(ReadingHost& host, const ReadingDescriptor& reading, Role role);
 
     // The entries of the menu bar while this window is active, in order; none for a window
     // without menus (a report window), which leaves the main window's own menus standing.
@@ -154,12 +158,19 @@ class ReadingWindow : public QMdiSubWindow {
     bool showing_ = false;
 };
 
-// The loaded window of class W (found by its kFormName), or a newly loaded one.
+// The loaded window of class W, or null.
+template <class W>
+W* Loaded(const ReadingHost& host) {
+    for (ReadingWindow* window : host.LoadedWindows()) {
+        if (auto* loaded = qobject_cast<W*>(window)) return loaded;
+    }
+    return nullptr;
+}
+
+// The loaded window of class W, or a newly loaded one.
 template <class W>
 W& LoadedOrNew(ReadingHost& host) {
-    if (auto* loaded = qobject_cast<W*>(host.LoadedWindow(QLatin1String(W::kFormName)))) {
-        return *loaded;
-    }
+    if (W* loaded = Loaded<W>(host)) return *loaded;
     auto* window = new W(host);
     host.LoadWindow(window);
     return *window;

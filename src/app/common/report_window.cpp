@@ -24,11 +24,11 @@ constexpr int kFormWidth = 760;
 
 }  // namespace
 
-ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup& setup)
-    : ReadingWindow(host, QLatin1String(setup.formName), Role::Report),
+ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result,
+                           const ReadingDescriptor& reading, const Setup& setup)
+    : ReadingWindow(host, reading, Role::Report),
       result_(&result),
       resultToTop_(setup.resultToTop) {
-    setWindowTitle(setup.caption);
     auto* form = new QWidget;
     form->setObjectName(objectName() + QStringLiteral("Body"));
     platform::Platform& platform = Platform();
@@ -43,7 +43,7 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup
     forumLink_->setAlignment(Qt::AlignCenter);
 
     preview_ = new ReportPreview(platform, form);
-    preview_->setAccessibleName(setup.caption);
+    preview_->setAccessibleName(windowTitle());
     preview_->setMinimumSize(720, 430);
 
     homePageLink_ = new LinkLabel(QStringLiteral("Label1"),

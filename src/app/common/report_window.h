@@ -24,13 +24,12 @@ class ReportWindow : public ReadingWindow {
     Q_OBJECT
   public:
     struct Setup {
-        const char* formName;
-        QString caption;
         const char* homeBusinessName;  // the home-business label's objectName
         bool resultToTop;              // the result window comes back at the top edge
     };
     // result: the result window this report stands in for, hidden while the report is open.
-    ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup& setup);
+    ReportWindow(ReadingHost& host, ReadingWindow& result, const ReadingDescriptor& reading,
+                 const Setup& setup);
 
     // Places the window, switches the preview's links on and builds the report into it.
     void Load() override;

@@ -8,6 +8,7 @@
 #include "app/common/controls.h"
 #include "app/common/file_dialogs.h"
 #include "app/common/one_line_label.h"
+#include "app/common/reading_descriptor.h"
 #include "app/common/working_window.h"
 #include "common/calendar.h"
 #include "platform/qtcore/file_writer.h"
@@ -58,9 +59,9 @@ void AttributeGrid::SetValue(QLabel* value, std::string_view text) {
     SetValue(value, ToQString(text));
 }
 
-store::RecordedInput ResultWindow::Recorded(Reading kind, const ReadingInput& input) {
+store::RecordedInput ResultWindow::Recorded(const ReadingInput& input) const {
     const int month = MonthIndexFromName(input.month).value_or(0);
-    return store::RecordedInput::OneName(kind, {input.name, {input.day - 1, month, input.year}});
+    return store::RecordedInput::OneName(kind_, {input.name, {input.day - 1, month, input.year}});
 }
 
 void ResultWindow::ShowWorking() {
@@ -86,8 +87,8 @@ void ResultWindow::SavePicture(PictureSize size) {
          platform::MessageIcon::Critical);
 }
 
-ResultWindow::ResultWindow(ReadingHost& host, const QString& formName)
-    : ReadingWindow(host, formName, Role::Result) {}
+ResultWindow::ResultWindow(ReadingHost& host, const ReadingDescriptor& reading)
+    : ReadingWindow(host, reading, Role::Result), kind_(reading.reading) {}
 
 ResultWindow::ReportingFileMenu ResultWindow::SetReportingMenus(std::function<void()> print,
                                                                 std::function<void()> back,

@@ -38,7 +38,7 @@ class AttributeGrid final : public QGridLayout {
 class ResultWindow : public ReadingWindow {
     Q_OBJECT
   public:
-    ResultWindow(ReadingHost& host, const QString& formName);
+    ResultWindow(ReadingHost& host, const ReadingDescriptor& reading);
 
     // The input the shown reading was made from, as the People book records it.
     virtual store::RecordedInput ShownInput() const = 0;
@@ -59,7 +59,7 @@ class ResultWindow : public ReadingWindow {
   protected:
     // A one-name reading's input as the People book records it: the name as the reading took
     // it and the date lists' positions of its date.
-    static store::RecordedInput Recorded(Reading kind, const ReadingInput& input);
+    store::RecordedInput Recorded(const ReadingInput& input) const;
 
     // The "&File" menu of a result window that has a report: "Print", "&Back" and "Exit"
     // (mnuFilePrint, mnuFileBack, mnuFileExit), then the shared entries.
@@ -79,6 +79,7 @@ class ResultWindow : public ReadingWindow {
     void OpenReport(ReadingWindow* report);
 
   private:
+    Reading kind_;
     bool recorded_ = false;
 };
 

@@ -28,8 +28,7 @@ constexpr const char* kDescriptionNames[numerology::kPageCount] = {
 }  // namespace
 
 frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
-    : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(NumerologyReading().windowTitle));
+    : ResultWindow(host, NumerologyReading()) {
     QVBoxLayout* content = SetBandedForm(700, "Label2");
     QWidget* form = Form();
 

@@ -18,9 +18,6 @@ namespace sefirune::app {
 class frmKabbalahNumerologyDisplay final : public ResultWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahNumerologyDisplay";
-    static constexpr Reading kReading = Reading::Numerology;
-
     explicit frmKabbalahNumerologyDisplay(ReadingHost& host);
 
     // Fills the six description boxes in page order and shows tab 1 with its value line.

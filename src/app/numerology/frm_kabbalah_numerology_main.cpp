@@ -29,8 +29,7 @@ QGroupBox* Frame(const char* objectName, const QString& title, QWidget* parent) 
 }  // namespace
 
 frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
-    : InputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(NumerologyReading().windowTitle));
+    : InputWindow(host, NumerologyReading()) {
     QVBoxLayout* content = SetBandedForm(700, "Label6");
     QWidget* form = Form();
     const QString refusal = ToQString(kNumerologyNameRefusal);

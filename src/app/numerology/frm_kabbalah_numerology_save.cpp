@@ -8,9 +8,7 @@ namespace sefirune::app {
 
 frmKabbalahNumerologySave::frmKabbalahNumerologySave(
     ReadingHost& host, ReadingWindow& resultWindow, const numerology::NumerologyReadingValue& value)
-    : ReportWindow(host, resultWindow,
-                   {kFormName, QLatin1String(NumerologyReading().windowTitle), "Label7", false}),
-      value_(value) {}
+    : ReportWindow(host, resultWindow, NumerologyReading(), {"Label7", false}), value_(value) {}
 
 report::Report frmKabbalahNumerologySave::BuildReport() {
     return report::BuildNumerologyReport(value_.result, value_.descriptions);

@@ -10,9 +10,6 @@ namespace sefirune::app {
 class frmKabbalahNumerologySave final : public ReportWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahNumerologySave";
-    static constexpr Reading kReading = Reading::Numerology;
-
     frmKabbalahNumerologySave(ReadingHost& host, ReadingWindow& resultWindow,
                               const numerology::NumerologyReadingValue& value);
 

@@ -1,8 +1,6 @@
 #include "app/numerology/numerology_reading.h"
 
-#include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
-#include "app/numerology/frm_kabbalah_numerology_save.h"
 
 namespace sefirune::app {
 
@@ -13,9 +11,9 @@ const ReadingDescriptor& NumerologyReading() {
         "&Vidozedu Voravidozu",
         UiPicture::NumerologyEmblem,
         "Zorvane Vidozedu Voravidozu",
-        frmKabbalahNumerologyMain::kFormName,
-        frmKabbalahNumerologyDisplay::kFormName,
-        frmKabbalahNumerologySave::kFormName,
+        "frmKabbalahNumerologyMain",
+        "frmKabbalahNumerologyDisplay",
+        "frmKabbalahNumerologySave",
         {},  // its report is saved as a document, not as a reading to reopen
         [](ReadingHost& host) -> ReadingWindow* { return new frmKabbalahNumerologyMain(host); },
     };

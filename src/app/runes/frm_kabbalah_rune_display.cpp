@@ -21,8 +21,7 @@ constexpr QSize kStoneSize(113, 151);
 }  // namespace
 
 frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
-    : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(RuneReading().windowTitle));
+    : ResultWindow(host, RuneReading()) {
     QVBoxLayout* content = SetBandedForm(700);
     content->setSpacing(8);
     QWidget* form = Form();

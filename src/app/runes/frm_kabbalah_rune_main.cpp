@@ -24,8 +24,7 @@ constexpr char kGenerateCaption[] = "Generate My &Dadidedo Duvud Reading";
 }  // namespace
 
 frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
-    : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(RuneReading().windowTitle));
+    : OneNameInputWindow(host, RuneReading()) {
     QVBoxLayout* content = SetBandedForm(700);
     QWidget* form = Form();
 

@@ -11,8 +11,7 @@ namespace sefirune::app {
 class frmKabbalahRuneMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahRuneMain";
-    // The title of the reading's windows: this one, its result window and its report.
+    // The reading this window opens.
     static constexpr Reading kReading = Reading::Runes;
 
     explicit frmKabbalahRuneMain(ReadingHost& host);

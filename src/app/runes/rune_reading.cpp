@@ -1,6 +1,5 @@
 #include "app/runes/rune_reading.h"
 
-#include "app/runes/frm_kabbalah_rune_display.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
 
 namespace sefirune::app {
@@ -12,8 +11,8 @@ const ReadingDescriptor& RuneReading() {
         "&Kabbalah Rune",
         UiPicture::RunesEmblem,
         "Zorvane Dadidedo Duvud",
-        frmKabbalahRuneMain::kFormName,
-        frmKabbalahRuneDisplay::kFormName,
+        "frmKabbalahRuneMain",
+        "frmKabbalahRuneDisplay",
         nullptr,  // no report
         {},
         [](ReadingHost& host) -> ReadingWindow* { return new frmKabbalahRuneMain(host); },

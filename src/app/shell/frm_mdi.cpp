@@ -439,6 +439,14 @@ ReadingWindow* frmMDI::LoadedWindow(const QString& formName) const {
     return nullptr;
 }
 
+QList<ReadingWindow*> frmMDI::LoadedWindows() const {
+    QList<ReadingWindow*> windows;
+    for (const auto& window : loadedWindows_) {
+        if (window) windows << window;
+    }
+    return windows;
+}
+
 bool frmMDI::IsLoaded(const ReadingWindow* window) const {
     return window && std::any_of(loadedWindows_.begin(), loadedWindows_.end(),
                                  [window](const auto& loaded) { return loaded == window; });

@@ -227,8 +227,7 @@ void ShowCard(QLabel* name, QLabel* picture, DescriptionBox* about, const tarot:
 }  // namespace
 
 frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
-    : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(TarotReading().windowTitle));
+    : ResultWindow(host, TarotReading()) {
     QVBoxLayout* content = SetBandedForm(kFormWidth);
     QWidget* form = Form();
 
@@ -547,7 +546,7 @@ void frmKabbalahTarotDisplay::Print() {
 }
 
 store::RecordedInput frmKabbalahTarotDisplay::ShownInput() const {
-    return Recorded(kReading, shown_.input);
+    return Recorded(shown_.input);
 }
 
 Working frmKabbalahTarotDisplay::ShownWorking() const {

@@ -25,9 +25,6 @@ class TreeOfLifeDiagram;
 class frmKabbalahTarotDisplay final : public ResultWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahTarotDisplay";
-    static constexpr Reading kReading = Reading::Tarot;
-
     explicit frmKabbalahTarotDisplay(ReadingHost& host);
 
     // Places the window and selects the first page.

@@ -18,8 +18,7 @@
 namespace sefirune::app {
 
 frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
-    : OneNameInputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(TarotReading().windowTitle));
+    : OneNameInputWindow(host, TarotReading()) {
     QVBoxLayout* content = SetBandedForm(760, "Label8");
     QWidget* form = Form();
 

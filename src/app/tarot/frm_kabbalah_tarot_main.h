@@ -12,8 +12,7 @@ namespace sefirune::app {
 class frmKabbalahTarotMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahTarotMain";
-    // The title of the reading's windows: this one, its result window and its report.
+    // The reading this window opens.
     static constexpr Reading kReading = Reading::Tarot;
 
     explicit frmKabbalahTarotMain(ReadingHost& host);

@@ -8,9 +8,7 @@ namespace sefirune::app {
 
 frmKabbalahTarotSave::frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow,
                                            const tarot::TarotReadingValue& value)
-    : ReportWindow(host, resultWindow,
-                   {kFormName, QLatin1String(TarotReading().windowTitle), "Label8", true}),
-      value_(value) {}
+    : ReportWindow(host, resultWindow, TarotReading(), {"Label8", true}), value_(value) {}
 
 report::Report frmKabbalahTarotSave::BuildReport() {
     return report::BuildTarotReport(value_.input, value_.reading);

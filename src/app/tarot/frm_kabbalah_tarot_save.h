@@ -10,9 +10,6 @@ namespace sefirune::app {
 class frmKabbalahTarotSave final : public ReportWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahTarotSave";
-    static constexpr Reading kReading = Reading::Tarot;
-
     frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow,
                          const tarot::TarotReadingValue& value);
 

@@ -1,8 +1,6 @@
 #include "app/tarot/tarot_reading.h"
 
-#include "app/tarot/frm_kabbalah_tarot_display.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
-#include "app/tarot/frm_kabbalah_tarot_save.h"
 #include "common/saved_reading.h"
 
 namespace sefirune::app {
@@ -14,9 +12,9 @@ const ReadingDescriptor& TarotReading() {
         "&Dazavaru Dizez",
         UiPicture::TarotEmblem,
         "Zorvane Dazavaru Dizez",
-        frmKabbalahTarotMain::kFormName,
-        frmKabbalahTarotDisplay::kFormName,
-        frmKabbalahTarotSave::kFormName,
+        "frmKabbalahTarotMain",
+        "frmKabbalahTarotDisplay",
+        "frmKabbalahTarotSave",
         kTarotFileSuffix,
         [](ReadingHost& host) -> ReadingWindow* { return new frmKabbalahTarotMain(host); },
     };
