@@ -96,7 +96,7 @@ void AstrologyResultWindow(benchmark::State& state) {
         Control<QComboBox>(*input, "cboYear")->setCurrentText(QStringLiteral("1975"));
         suite.Settle();
         state.ResumeTiming();
-        input->GetReading();
+        input->Proceed();
         watch.WaitForPaint();
     }
 }
@@ -117,7 +117,7 @@ void TarotResultWindow(benchmark::State& state) {
         Control<QComboBox>(*input, "cboYear")->setCurrentText(QStringLiteral("1980"));
         suite.Settle();
         state.ResumeTiming();
-        input->ProceedToTarotReading();
+        input->Proceed();
         watch.WaitForPaint();
     }
 }

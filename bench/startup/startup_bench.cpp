@@ -96,7 +96,7 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
     auto* astrology = app::Loaded<app::frmKabbalahAstrologyMain>(mdi);
     Control<QLineEdit>(*astrology, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
-    astrology->GetReading();
+    astrology->Proceed();
     settle();
     app::Loaded<app::frmKabbalahAstrologyDisplay>(mdi)->Print();
     settle();
@@ -105,7 +105,7 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
     auto* tarot = app::Loaded<app::frmKabbalahTarotMain>(mdi);
     Control<QLineEdit>(*tarot, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
-    tarot->ProceedToTarotReading();
+    tarot->Proceed();
     settle();
     app::Loaded<app::frmKabbalahTarotDisplay>(mdi)->Print();
     settle();
@@ -114,7 +114,7 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
     auto* runes = app::Loaded<app::frmKabbalahRuneMain>(mdi);
     Control<QLineEdit>(*runes, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
-    runes->GenerateReading();
+    runes->Proceed();
     settle();
 }
 

@@ -216,7 +216,7 @@ class PdfExportTest : public QObject {
         Suite suite;
         auto* input = suite.Open<app::frmKabbalahAstrologyMain>();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 21, QStringLiteral("March"), 1985);
-        input->GetReading();
+        input->Proceed();
         suite.Loaded<app::frmKabbalahAstrologyDisplay>()->Print();
         auto* report = suite.Loaded<app::frmKabbalahAstrologySave>();
         QVERIFY(report);

@@ -226,7 +226,7 @@ void ReadingWindow::OnTriggered(QAction* item, std::function<void()> action) {
     });
 }
 
-QList<QAction*> ReadingWindow::SetMenus(std::initializer_list<MenuItem> fileItems,
+QList<QAction*> ReadingWindow::SetMenus(const std::vector<MenuItem>& fileItems,
                                         UpdateItemCaption updateCaption) {
     auto* file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("mnuFile"));

@@ -16,7 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 #include "app/common/help_menus.h"
 #include "app/common/reading_host.h"
@@ -106,7 +106,7 @@ class ReadingWindow : public QMdiSubWindow {
         QString caption;
         std::function<void()> action;
     };
-    QList<QAction*> SetMenus(std::initializer_list<MenuItem> fileItems,
+    QList<QAction*> SetMenus(const std::vector<MenuItem>& fileItems,
                              UpdateItemCaption updateCaption);
 
     // The form of an input or result window: the discussion-board band across the top, the

@@ -3,9 +3,6 @@
 // name and a date of birth and asks for the rune stone of that date.
 #include "app/common/input_window.h"
 
-class QAction;
-class QPushButton;
-
 namespace sefirune::app {
 
 class frmKabbalahRuneMain final : public OneNameInputWindow {
@@ -18,17 +15,10 @@ class frmKabbalahRuneMain final : public OneNameInputWindow {
 
     // cmdKabbalahRunes, mnuGenerateKabbalahRunes, Escape, and Enter away from the buttons:
     // checks the input, then shows the reading in the result window and steps aside.
-    void GenerateReading();
-    void Proceed() override { GenerateReading(); }
+    void Proceed() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    // The controls, each with its object name beside it.
-    QPushButton* readingButton_;  // cmdKabbalahRunes
-    QPushButton* exitButton_;     // cmdExit
-    QAction* readingAction_;      // mnuGenerateKabbalahRunes
 };
 
 }  // namespace sefirune::app

@@ -4,9 +4,6 @@
 // saved as a ".kat" file.
 #include "app/common/input_window.h"
 
-class QAction;
-class QPushButton;
-
 namespace sefirune::app {
 
 class frmKabbalahTarotMain final : public OneNameInputWindow {
@@ -23,20 +20,7 @@ class frmKabbalahTarotMain final : public OneNameInputWindow {
 
     // cmdProceed and its menu item: checks the input, captures it, has the reading built and
     // shown in the result window, and steps aside.
-    void ProceedToTarotReading();
-    void Proceed() override { ProceedToTarotReading(); }
-    // cmdOpen and its menu item: reads a ".kat" file into the fields, then proceeds as if
-    // cmdProceed had been pressed.
-    void OpenSavedTarotReading();
-
-  private:
-    // The controls, each with its object name beside it.
-    QPushButton* readingButton_;  // cmdProceed
-    QPushButton* openButton_;     // cmdOpen
-    QPushButton* exitButton_;     // cmdExit
-    QAction* readingAction_;      // mnuProceed
-    QAction* openAction_;         // mnuOpen
-    QAction* exitAction_;         // mnuFileExit
+    void Proceed() override;
 };
 
 }  // namespace sefirune::app
