@@ -7,7 +7,8 @@
 
 namespace sefirune::app {
 
-class frmKabbalahAstrologySave final : public ReportWindow {
+class frmKabbalahAstrologySave final
+    : public ReadingReportWindow<astrology::AstrologyReadingValue> {
     Q_OBJECT
   public:
     frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
@@ -17,10 +18,6 @@ class frmKabbalahAstrologySave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
-    QString PersonName() const override { return QString::fromStdString(value_.input.name); }
-
-  private:
-    astrology::AstrologyReadingValue value_;
 };
 
 }  // namespace sefirune::app

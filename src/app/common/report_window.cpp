@@ -12,6 +12,7 @@
 #include "app/common/controls.h"
 #include "app/common/link_label.h"
 #include "app/common/pdf_export.h"
+#include "app/common/reading_descriptor.h"
 #include "app/common/report_preview.h"
 #include "common/saved_reading.h"
 #include "platform/qtcore/file_writer.h"
@@ -28,7 +29,8 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result,
                            const ReadingDescriptor& reading, const Setup& setup)
     : ReadingWindow(host, reading, Role::Report),
       result_(&result),
-      resultToTop_(setup.resultToTop) {
+      resultToTop_(setup.resultToTop),
+      savedFileSuffix_(reading.savedFileSuffix) {
     auto* form = new QWidget;
     form->setObjectName(objectName() + QStringLiteral("Body"));
     platform::Platform& platform = Platform();
@@ -128,9 +130,8 @@ void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
          platform::MessageIcon::Critical);
 }
 
-void ReportWindow::SaveReadingInput(const QString& title, std::string_view suffix,
-                                    const ReadingInput& input) {
-    const QString extension = ToQString(suffix);
+void ReportWindow::SaveReadingInput(const QString& title, const ReadingInput& input) {
+    const QString extension = ToQString(savedFileSuffix_);
     SaveToChosenFile(
         SaveDialogRequest(title, title + QStringLiteral(" | *.") + extension, extension),
         [&input] { return QByteArray::fromStdString(SavedReadingBytes(input)); });

@@ -56,9 +56,9 @@ class ReportWindow : public ReadingWindow {
     void SaveToChosenFile(const platform::FileDialogRequest& request,
                           const std::function<QByteArray()>& content);
     // The Save of the readings that reopen: the save dialog titled title, filtered as
-    // "title | *.suffix" with suffix as its default extension, then the reading's input,
-    // scrambled, into the file chosen.
-    void SaveReadingInput(const QString& title, std::string_view suffix, const ReadingInput& input);
+    // "title | *.suffix" with the reading's saved-file suffix as its default extension, then
+    // the reading's input, scrambled, into the file chosen.
+    void SaveReadingInput(const QString& title, const ReadingInput& input);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -77,6 +77,25 @@ class ReportWindow : public ReadingWindow {
     // every reading window is unloaded), and then nothing comes back.
     QPointer<ReadingWindow> result_;
     bool resultToTop_;
+    std::string_view savedFileSuffix_;
+};
+
+// The report window of a reading whose value the result window hands over: the value is
+// kept for the report and the save, and its input names the person the report is for.
+template <class Value>
+class ReadingReportWindow : public ReportWindow {
+  public:
+    ReadingReportWindow(ReadingHost& host, ReadingWindow& result, const ReadingDescriptor& reading,
+                        const Setup& setup, const Value& value)
+        : ReportWindow(host, result, reading, setup), value_(value) {}
+
+  protected:
+    // The reading the report is made from.
+    const Value& Shown() const { return value_; }
+    QString PersonName() const override { return QString::fromStdString(FullName(value_.input)); }
+
+  private:
+    Value value_;
 };
 
 }  // namespace sefirune::app

@@ -8,10 +8,10 @@ namespace sefirune::app {
 
 frmKabbalahNumerologySave::frmKabbalahNumerologySave(
     ReadingHost& host, ReadingWindow& resultWindow, const numerology::NumerologyReadingValue& value)
-    : ReportWindow(host, resultWindow, NumerologyReading(), {"Label7", false}), value_(value) {}
+    : ReadingReportWindow(host, resultWindow, NumerologyReading(), {"Label7", false}, value) {}
 
 report::Report frmKabbalahNumerologySave::BuildReport() {
-    return report::BuildNumerologyReport(value_.result, value_.descriptions);
+    return report::BuildNumerologyReport(Shown().result, Shown().descriptions);
 }
 
 void frmKabbalahNumerologySave::Save() {

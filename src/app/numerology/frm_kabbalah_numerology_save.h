@@ -7,7 +7,8 @@
 
 namespace sefirune::app {
 
-class frmKabbalahNumerologySave final : public ReportWindow {
+class frmKabbalahNumerologySave final
+    : public ReadingReportWindow<numerology::NumerologyReadingValue> {
     Q_OBJECT
   public:
     frmKabbalahNumerologySave(ReadingHost& host, ReadingWindow& resultWindow,
@@ -17,16 +18,6 @@ class frmKabbalahNumerologySave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
-    QString PersonName() const override {
-        const numerology::NumerologyInput& input = value_.input;
-        return QString::fromStdString(input.middleName.empty()
-                                          ? input.firstName + " " + input.lastName
-                                          : input.firstName + " " + input.middleName + " " +
-                                                input.lastName);
-    }
-
-  private:
-    numerology::NumerologyReadingValue value_;
 };
 
 }  // namespace sefirune::app

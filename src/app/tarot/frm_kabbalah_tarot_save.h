@@ -7,7 +7,7 @@
 
 namespace sefirune::app {
 
-class frmKabbalahTarotSave final : public ReportWindow {
+class frmKabbalahTarotSave final : public ReadingReportWindow<tarot::TarotReadingValue> {
     Q_OBJECT
   public:
     frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow,
@@ -19,10 +19,6 @@ class frmKabbalahTarotSave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
-    QString PersonName() const override { return QString::fromStdString(value_.input.name); }
-
-  private:
-    tarot::TarotReadingValue value_;
 };
 
 }  // namespace sefirune::app
