@@ -8,17 +8,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
+#include "app/common/reading_descriptor.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
-#include "app/numerology/numerology_reading.h"
 #include "app/shell/frm_mdi.h"
 #include "app/tarot/frm_kabbalah_tarot_display.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
-#include "app/tarot/tarot_reading.h"
 #include "platform/fake/fake_platform.h"
 #include "support/window_controls.h"
 
@@ -54,7 +52,7 @@ struct Suite {
 // Get My Interpretation: the result window built, filled and shown to its first paint.
 void NumerologyResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::NumerologyReading().resultFormName));
+    PaintWatch watch(QLatin1String(suite.mdi.Describe(app::Reading::Numerology)->resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         auto* input = suite.NumerologyInput();
@@ -68,7 +66,7 @@ BENCHMARK(NumerologyResultWindow)->Unit(benchmark::kMillisecond);
 // Print: the report built into the preview and the report window shown to its first paint.
 void NumerologyReportWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::NumerologyReading().reportFormName));
+    PaintWatch watch(QLatin1String(suite.mdi.Describe(app::Reading::Numerology)->reportFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.NumerologyInput()->GetInterpretation();
@@ -85,7 +83,7 @@ BENCHMARK(NumerologyReportWindow)->Unit(benchmark::kMillisecond);
 // to its first paint.
 void AstrologyResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::AstrologyReading().resultFormName));
+    PaintWatch watch(QLatin1String(suite.mdi.Describe(app::Reading::Astrology)->resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.mdi.OpenReading(app::Reading::Astrology);
@@ -106,7 +104,7 @@ BENCHMARK(AstrologyResultWindow)->Unit(benchmark::kMillisecond);
 // pages and its card pictures (decoded afresh for every window), to its first paint.
 void TarotResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::TarotReading().resultFormName));
+    PaintWatch watch(QLatin1String(suite.mdi.Describe(app::Reading::Tarot)->resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.mdi.OpenReading(app::Reading::Tarot);

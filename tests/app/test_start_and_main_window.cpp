@@ -94,9 +94,9 @@ class StartAndMainWindowTest : public QObject {
         suite.mdi->resize(1920, 1080);
         const auto& readings = sefirune::app::InstalledReadings();
         for (std::size_t i = 0; i < readings.size(); ++i) {
-            const sefirune::app::ReadingDescriptor& reading = *readings[i];
+            const sefirune::app::ReadingDescriptor& reading = readings[i];
             QCOMPARE(static_cast<std::size_t>(reading.reading), i);
-            QCOMPARE(StartCaption(*suite.mdi, i + 3)->text(), QLatin1String(reading.name));
+            QCOMPARE(StartCaption(*suite.mdi, i + 3)->text(), QLatin1String(reading.Name()));
             QCOMPARE(ReadingButton(*suite.mdi, i)->text(), QLatin1String(reading.buttonText));
             ReadingButton(*suite.mdi, i)->click();
             ReadingWindow* input = suite.mdi->LoadedWindow(QLatin1String(reading.inputFormName));

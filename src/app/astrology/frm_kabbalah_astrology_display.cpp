@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 #include "app/common/accessibility.h"
@@ -122,7 +121,7 @@ QFrame* WhiteLine(QWidget* parent) {
 }  // namespace
 
 frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
-    : ResultWindow(host, AstrologyReading()) {
+    : ResultWindow(host, Reading::Astrology) {
     const int canvasWidth = kReadingFrameLeft + kReadingFrameWidth + kTreeFrameLeft;
     QVBoxLayout* content = SetBandedForm(Twips(0, 0, canvasWidth, 0).width() + 32);
     QWidget* banded = Form();

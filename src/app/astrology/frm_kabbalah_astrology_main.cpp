@@ -1,6 +1,5 @@
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 
-#include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "astrology/astrology_flow.h"
 #include "common/name_filter.h"
@@ -29,7 +28,7 @@ constexpr OneNameInputWindow::Texts kTexts{
 }  // namespace
 
 frmKabbalahAstrologyMain::frmKabbalahAstrologyMain(ReadingHost& host)
-    : OneNameInputWindow(host, AstrologyReading(), kTexts) {}
+    : OneNameInputWindow(host, kReading, kTexts) {}
 
 void frmKabbalahAstrologyMain::Load() {
     if (!RunUpdateReminder()) return;

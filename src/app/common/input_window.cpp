@@ -24,7 +24,7 @@
 
 namespace sefirune::app {
 
-InputWindow::InputWindow(ReadingHost& host, const ReadingDescriptor& reading)
+InputWindow::InputWindow(ReadingHost& host, Reading reading)
     : ReadingWindow(host, reading, Role::Input) {}
 
 QLabel* InputWindow::Caption(const char* objectName, const QString& text, QWidget* parent) {
@@ -87,11 +87,10 @@ bool InputWindow::Accepts(const Validation& check) {
     return false;
 }
 
-OneNameInputWindow::OneNameInputWindow(ReadingHost& host, const ReadingDescriptor& reading,
-                                       const Texts& texts)
+OneNameInputWindow::OneNameInputWindow(ReadingHost& host, Reading reading, const Texts& texts)
     : InputWindow(host, reading),
       openFilter_(QLatin1String(texts.openFilter)),
-      savedFileSuffix_(reading.savedFileSuffix) {
+      savedFileSuffix_(host.Describe(reading)->savedFileSuffix) {
     QVBoxLayout* content = SetBandedForm(texts.formWidth, texts.homeBusinessName);
     QWidget* form = Form();
 

@@ -26,7 +26,7 @@ namespace sefirune::app {
 class InputWindow : public ReadingWindow {
     Q_OBJECT
   public:
-    InputWindow(ReadingHost& host, const ReadingDescriptor& reading);
+    InputWindow(ReadingHost& host, Reading reading);
 
     // Enters what a reading took into the window's fields, as if typed and chosen (a year its
     // list does not hold leaves the list as it is), and runs its get-reading action as if
@@ -93,7 +93,7 @@ class OneNameInputWindow : public InputWindow {
         const char* openItemCaption = nullptr;
         const char* openFilter = nullptr;
     };
-    OneNameInputWindow(ReadingHost& host, const ReadingDescriptor& reading, const Texts& texts);
+    OneNameInputWindow(ReadingHost& host, Reading reading, const Texts& texts);
 
     void EnterAndProceed(const store::ReadingRequest& request) override;
     // The window's get-reading action (the Command Texts::reading names): checks the input,

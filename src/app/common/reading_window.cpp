@@ -60,9 +60,9 @@ ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role ro
     });
 }
 
-ReadingWindow::ReadingWindow(ReadingHost& host, const ReadingDescriptor& reading, Role role)
-    : ReadingWindow(host, QLatin1String(FormNameOf(reading, role)), role) {
-    setWindowTitle(QLatin1String(reading.windowTitle));
+ReadingWindow::ReadingWindow(ReadingHost& host, Reading reading, Role role)
+    : ReadingWindow(host, QLatin1String(FormNameOf(*host.Describe(reading), role)), role) {
+    setWindowTitle(QLatin1String(host.Describe(reading)->windowTitle));
 }
 
 void ReadingWindow::SetForm(QWidget* form) {

@@ -33,7 +33,6 @@ class QVBoxLayout;
 namespace sefirune::app {
 
 class ResultWindow;
-struct ReadingDescriptor;
 
 class ReadingWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -43,9 +42,9 @@ class ReadingWindow : public QMdiSubWindow {
     enum class Role { Input, Result, Report, Standalone };
 
     ReadingWindow(ReadingHost& host, const QString& formName, Role role);
-    // A window of a reading: its form name is the one the reading gives windows of its role,
-    // its title the reading's.
-    ReadingWindow(ReadingHost& host, const ReadingDescriptor& reading, Role role);
+    // A window of a reading the host carries: its form name is the one the reading's
+    // descriptor gives windows of its role, its title the reading's.
+    ReadingWindow(ReadingHost& host, Reading reading, Role role);
 
     // The entries of the menu bar while this window is active, in order; none for a window
     // without menus (a report window), which leaves the main window's own menus standing.

@@ -25,12 +25,12 @@ constexpr int kFormWidth = 760;
 
 }  // namespace
 
-ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result,
-                           const ReadingDescriptor& reading, const Setup& setup)
+ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, Reading reading,
+                           const Setup& setup)
     : ReadingWindow(host, reading, Role::Report),
       result_(&result),
       resultToTop_(setup.resultToTop),
-      savedFileSuffix_(reading.savedFileSuffix) {
+      savedFileSuffix_(host.Describe(reading)->savedFileSuffix) {
     auto* form = new QWidget;
     form->setObjectName(objectName() + QStringLiteral("Body"));
     platform::Platform& platform = Platform();

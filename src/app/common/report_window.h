@@ -28,8 +28,7 @@ class ReportWindow : public ReadingWindow {
         bool resultToTop;              // the result window comes back at the top edge
     };
     // result: the result window this report stands in for, hidden while the report is open.
-    ReportWindow(ReadingHost& host, ReadingWindow& result, const ReadingDescriptor& reading,
-                 const Setup& setup);
+    ReportWindow(ReadingHost& host, ReadingWindow& result, Reading reading, const Setup& setup);
 
     // Places the window, switches the preview's links on and builds the report into it.
     void Load() override;
@@ -85,7 +84,7 @@ class ReportWindow : public ReadingWindow {
 template <class Value>
 class ReadingReportWindow : public ReportWindow {
   public:
-    ReadingReportWindow(ReadingHost& host, ReadingWindow& result, const ReadingDescriptor& reading,
+    ReadingReportWindow(ReadingHost& host, ReadingWindow& result, Reading reading,
                         const Setup& setup, const Value& value)
         : ReportWindow(host, result, reading, setup), value_(value) {}
 

@@ -8,7 +8,6 @@
 #include "app/common/controls.h"
 #include "app/common/file_dialogs.h"
 #include "app/common/one_line_label.h"
-#include "app/common/reading_descriptor.h"
 #include "app/common/working_window.h"
 #include "common/calendar.h"
 #include "platform/qtcore/file_writer.h"
@@ -87,8 +86,8 @@ void ResultWindow::SavePicture(PictureSize size) {
          platform::MessageIcon::Critical);
 }
 
-ResultWindow::ResultWindow(ReadingHost& host, const ReadingDescriptor& reading)
-    : ReadingWindow(host, reading, Role::Result), kind_(reading.reading) {}
+ResultWindow::ResultWindow(ReadingHost& host, Reading reading)
+    : ReadingWindow(host, reading, Role::Result), kind_(reading) {}
 
 ResultWindow::ReportingFileMenu ResultWindow::SetReportingMenus(std::function<void()> print,
                                                                 std::function<void()> back,

@@ -38,7 +38,7 @@ class AttributeGrid final : public QGridLayout {
 class ResultWindow : public ReadingWindow {
     Q_OBJECT
   public:
-    ResultWindow(ReadingHost& host, const ReadingDescriptor& reading);
+    ResultWindow(ReadingHost& host, Reading reading);
 
     // The input the shown reading was made from, as the People book records it.
     virtual store::RecordedInput ShownInput() const = 0;

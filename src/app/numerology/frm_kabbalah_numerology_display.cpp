@@ -14,7 +14,6 @@
 #include "app/common/controls.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
-#include "app/numerology/numerology_reading.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -28,7 +27,7 @@ constexpr const char* kDescriptionNames[numerology::kPageCount] = {
 }  // namespace
 
 frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
-    : ResultWindow(host, NumerologyReading()) {
+    : ResultWindow(host, Reading::Numerology) {
     QVBoxLayout* content = SetBandedForm(700, "Label2");
     QWidget* form = Form();
 

@@ -5,7 +5,6 @@
 
 #include "app/common/modal_guard.h"
 #include "app/runes/frm_kabbalah_rune_display.h"
-#include "app/runes/rune_reading.h"
 #include "common/name_filter.h"
 #include "runes/runes_flow.h"
 
@@ -30,7 +29,7 @@ constexpr OneNameInputWindow::Texts kTexts{
 }  // namespace
 
 frmKabbalahRuneMain::frmKabbalahRuneMain(ReadingHost& host)
-    : OneNameInputWindow(host, RuneReading(), kTexts) {
+    : OneNameInputWindow(host, kReading, kTexts) {
     // The lists are filled as the window is made; its load only places it.
     FillDetailLists();
     // Enter presses the button that has the focus; elsewhere it asks for the reading.

@@ -29,7 +29,6 @@
 #include "app/pictures/pictures.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "app/tarot/frm_kabbalah_tarot_save.h"
-#include "app/tarot/tarot_reading.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -227,7 +226,7 @@ void ShowCard(QLabel* name, QLabel* picture, DescriptionBox* about, const tarot:
 }  // namespace
 
 frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
-    : ResultWindow(host, TarotReading()) {
+    : ResultWindow(host, Reading::Tarot) {
     QVBoxLayout* content = SetBandedForm(kFormWidth);
     QWidget* form = Form();
 

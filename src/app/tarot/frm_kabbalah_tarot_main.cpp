@@ -1,7 +1,6 @@
 #include "app/tarot/frm_kabbalah_tarot_main.h"
 
 #include "app/tarot/frm_kabbalah_tarot_display.h"
-#include "app/tarot/tarot_reading.h"
 #include "common/name_filter.h"
 #include "tarot/tarot_flow.h"
 
@@ -32,7 +31,7 @@ constexpr OneNameInputWindow::Texts kTexts{
 }  // namespace
 
 frmKabbalahTarotMain::frmKabbalahTarotMain(ReadingHost& host)
-    : OneNameInputWindow(host, TarotReading(), kTexts) {}
+    : OneNameInputWindow(host, kReading, kTexts) {}
 
 void frmKabbalahTarotMain::Load() {
     PlaceOnLoad();
