@@ -52,25 +52,26 @@ constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kExpandedHei
 
 // A sphere's attributes in three columns, in the order they are read.
 constexpr SphereCell kSphereCells[] = {
-    {tree::SphereAttribute::SphereSign, "Sphere Sign", 0, 0},
-    {tree::SphereAttribute::PositionInTreeOfLife, "Position In Tree Of Life", 0, 1},
-    {tree::SphereAttribute::PlanetaryRuler, "Planetary Ruler", 0, 2},
-    {tree::SphereAttribute::Archangel, "Archangel", 1, 0},
-    {tree::SphereAttribute::LuckyDay, "Lucky Day", 1, 1},
-    {tree::SphereAttribute::Color, "Color ", 1, 2},
-    {tree::SphereAttribute::Wood, "Wood", 2, 0},
-    {tree::SphereAttribute::Keyword, "Keyword", 2, 1},
-    {tree::SphereAttribute::Metal, "Metal", 2, 2},
+    {tree::SphereAttribute::SphereSign, 0, 0},
+    {tree::SphereAttribute::PositionInTreeOfLife, 0, 1},
+    {tree::SphereAttribute::PlanetaryRuler, 0, 2},
+    {tree::SphereAttribute::Archangel, 1, 0},
+    {tree::SphereAttribute::LuckyDay, 1, 1},
+    {tree::SphereAttribute::Color, 1, 2},
+    {tree::SphereAttribute::Wood, 2, 0},
+    {tree::SphereAttribute::Keyword, 2, 1},
+    {tree::SphereAttribute::Metal, 2, 2},
 };
 
-constexpr tree::PathCaption kPathRows[] = {
-    {tree::PathAttribute::HebrewLetter, "Hebrew Letter"},
-    {tree::PathAttribute::Location, "Location"},
-    {tree::PathAttribute::TarotCorrespondence, "Tarot Correspondence"},
-    {tree::PathAttribute::CorrespondingPlanet, "Corresponding Planet"},
-    {tree::PathAttribute::YetsiraticAttribution, "Yetsiratic Attribution"},
-    {tree::PathAttribute::Color, "Color"},
-    {tree::PathAttribute::Element, "Element"},
+// The path's attributes, all of them, in the order of the core's table.
+constexpr tree::PathAttribute kPathRows[] = {
+    tree::PathAttribute::HebrewLetter,
+    tree::PathAttribute::Location,
+    tree::PathAttribute::TarotCorrespondence,
+    tree::PathAttribute::CorrespondingPlanet,
+    tree::PathAttribute::YetsiraticAttribution,
+    tree::PathAttribute::Color,
+    tree::PathAttribute::Element,
 };
 
 // The hover area, in the frame beneath the panels.
@@ -170,21 +171,14 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
                BuildSunSignPanelBody());
     PlacePanels();
 
-    backButton_ = Button("cmdBack", QStringLiteral("&Back"), banded, [this] { Back(); });
-    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), banded, [this] { Print(); });
-    exitButton_ = Button("cmdMdiExit", QStringLiteral("&Exit"), banded, [this] { Unload(); });
-    for (QPushButton* button : {backButton_, printButton_, exitButton_}) AddBottomButton(button);
-
-    const ReportingFileMenu file =
-        SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyU);
-    printAction_ = file.print;
-    backAction_ = file.back;
-    exitAction_ = file.exit;
+    QPushButton* backButton = SetReportingControls(
+        {ReportingButton::Back, ReportingButton::Print, ReportingButton::Exit}, [this] { Print(); },
+        [this] { Back(); }, UpdateItemCaption::AccessKeyU);
 
     connect(treeDiagram_, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
         ShowHoveredSphere(hoveredSphereName_, hoveredSphereDescription_, diagramIndex);
     });
-    banded->setFocusProxy(backButton_);
+    banded->setFocusProxy(backButton);
 }
 
 QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& header,

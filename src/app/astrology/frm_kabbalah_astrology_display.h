@@ -14,10 +14,8 @@
 #include "astrology/astrology_flow.h"
 #include "common/reading_input.h"
 
-class QAction;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
@@ -128,13 +126,6 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     // The hover area: the sphere the mouse or the keyboard was last on.
     QLabel* hoveredSphereName_;         // lblSphereName
     QLabel* hoveredSphereDescription_;  // lblSphereDesc
-
-    QPushButton* backButton_;   // cmdBack
-    QPushButton* printButton_;  // cmdPrint
-    QPushButton* exitButton_;   // cmdMdiExit
-    QAction* printAction_;      // mnuFilePrint
-    QAction* backAction_;       // mnuFileBack
-    QAction* exitAction_;       // mnuFileExit
 
     std::array<PanelState, kPanelCount> panels_;
     std::optional<astrology::AstrologyReadingValue> reading_;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 #include "app/common/controls.h"
 #include "app/common/file_dialogs.h"
@@ -89,15 +90,31 @@ void ResultWindow::SavePicture(PictureSize size) {
 ResultWindow::ResultWindow(ReadingHost& host, Reading reading)
     : ReadingWindow(host, reading, Role::Result), kind_(reading) {}
 
-ResultWindow::ReportingFileMenu ResultWindow::SetReportingMenus(std::function<void()> print,
-                                                                std::function<void()> back,
-                                                                UpdateItemCaption updateCaption) {
-    const QList<QAction*> file =
-        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), std::move(print)},
-                  {"mnuFileBack", QStringLiteral("&Back"), std::move(back)},
-                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
-                 updateCaption);
-    return {file[0], file[1], file[2]};
+QPushButton* ResultWindow::SetReportingControls(std::initializer_list<ReportingButton> buttons,
+                                                std::function<void()> print,
+                                                std::function<void()> back,
+                                                UpdateItemCaption updateCaption) {
+    QPushButton* backButton = nullptr;
+    for (const ReportingButton button : buttons) {
+        switch (button) {
+            case ReportingButton::Back:
+                backButton = Button("cmdBack", QStringLiteral("&Back"), Form(), back);
+                AddBottomButton(backButton);
+                break;
+            case ReportingButton::Print:
+                AddBottomButton(Button("cmdPrint", QStringLiteral("&Print"), Form(), print));
+                break;
+            case ReportingButton::Exit:
+                AddBottomButton(
+                    Button("cmdMdiExit", QStringLiteral("&Exit"), Form(), [this] { Unload(); }));
+                break;
+        }
+    }
+    SetMenus({{"mnuFilePrint", QStringLiteral("Print"), std::move(print)},
+              {"mnuFileBack", QStringLiteral("&Back"), std::move(back)},
+              {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
+             updateCaption);
+    return backButton;
 }
 
 void ResultWindow::ReturnTo(ReadingWindow& input) {

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "app/common/reading_picture.h"
@@ -61,15 +62,14 @@ class ResultWindow : public ReadingWindow {
     // it and the date lists' positions of its date.
     store::RecordedInput Recorded(const ReadingInput& input) const;
 
-    // The "&File" menu of a result window that has a report: "Print", "&Back" and "Exit"
-    // (mnuFilePrint, mnuFileBack, mnuFileExit), then the shared entries.
-    struct ReportingFileMenu {
-        QAction* print;
-        QAction* back;
-        QAction* exit;
-    };
-    ReportingFileMenu SetReportingMenus(std::function<void()> print, std::function<void()> back,
-                                        UpdateItemCaption updateCaption);
+    // The bottom buttons of a result window that has a report, made and placed in the order
+    // given: Back (cmdBack), Print (cmdPrint) and Exit (cmdMdiExit, which unloads the window);
+    // then its "&File" menu: "Print", "&Back" and "Exit" (mnuFilePrint, mnuFileBack,
+    // mnuFileExit), and the shared entries. Returns the Back button.
+    enum class ReportingButton { Back, Print, Exit };
+    QPushButton* SetReportingControls(std::initializer_list<ReportingButton> buttons,
+                                      std::function<void()> print, std::function<void()> back,
+                                      UpdateItemCaption updateCaption);
 
     // Back: the input window comes back, this window goes, and the start panel that its
     // unload has just brought up goes away again.

@@ -68,21 +68,14 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
         boxes->addWidget(box, 0, 0);
     }
 
-    backButton_ = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
-    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
-    AddBottomButton(backButton_);
-    AddBottomButton(printButton_);
+    SetReportingControls(
+        {ReportingButton::Back, ReportingButton::Print}, [this] { Print(); }, [this] { Back(); },
+        UpdateItemCaption::AccessKeyC);
 
     content->addWidget(heading_);
     content->addWidget(tabs_);
     content->addWidget(valueLine_);
     content->addLayout(boxes);
-
-    const ReportingFileMenu file =
-        SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyC);
-    printAction_ = file.print;
-    backAction_ = file.back;
-    exitAction_ = file.exit;
 
     // Wide enough for the whole tab strip in the font in use.
     form->setFixedWidth(std::max(form->width(), tabs_->sizeHint().width() + 40));

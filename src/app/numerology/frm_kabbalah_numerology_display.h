@@ -8,9 +8,7 @@
 #include "app/common/result_window.h"
 #include "numerology/numerology_flow.h"
 
-class QAction;
 class QLabel;
-class QPushButton;
 class QTabBar;
 
 namespace sefirune::app {
@@ -48,11 +46,6 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
     // txtDescriptionLuckyColor, txtDescriptionMoneyNo, txtDescriptionFHIndication,
     // txtDescriptionFHInfluence, txtDescriptionSHIndication.
     std::array<DescriptionBox*, numerology::kPageCount> descriptions_;
-    QPushButton* backButton_;   // cmdBack
-    QPushButton* printButton_;  // cmdPrint
-    QAction* printAction_;      // mnuFilePrint
-    QAction* backAction_;       // mnuFileBack
-    QAction* exitAction_;       // mnuFileExit
 
     numerology::NumerologyReadingValue shown_;
 };

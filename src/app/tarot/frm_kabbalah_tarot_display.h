@@ -11,9 +11,7 @@
 #include "common/reading_input.h"
 #include "tarot/tarot_flow.h"
 
-class QAction;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 
 namespace sefirune::app {
@@ -98,13 +96,6 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     QLabel* signPathName_ = nullptr;       // lblLiesPathName
     QLabel* signName_ = nullptr;           // lblSunSignName
     QLabel* signText_ = nullptr;           // lblSunSignDesc
-
-    QPushButton* printButton_;  // cmdPrint
-    QPushButton* backButton_;   // cmdBack
-    QPushButton* exitButton_;   // cmdMdiExit
-    QAction* printAction_;      // mnuFilePrint
-    QAction* backAction_;       // mnuFileBack
-    QAction* exitAction_;       // mnuFileExit
 
     tarot::TarotReadingValue shown_{};
     QWidget* sunSignPage_ = nullptr;
