@@ -63,17 +63,6 @@ constexpr SphereCell kSphereCells[] = {
     {tree::SphereAttribute::Metal, 2, 2},
 };
 
-// The path's attributes, all of them, in the order of the core's table.
-constexpr tree::PathAttribute kPathRows[] = {
-    tree::PathAttribute::HebrewLetter,
-    tree::PathAttribute::Location,
-    tree::PathAttribute::TarotCorrespondence,
-    tree::PathAttribute::CorrespondingPlanet,
-    tree::PathAttribute::YetsiraticAttribution,
-    tree::PathAttribute::Color,
-    tree::PathAttribute::Element,
-};
-
 // The hover area, in the frame beneath the panels.
 constexpr QRect kSphereNameBox(3480, 1920, 4140, 240);
 constexpr QRect kSphereDescBox(240, 2160, 7335, 2655);
@@ -322,7 +311,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    AddPathAttributes(path_, kPathRows, [&](const QString& objectName, const QString& caption) {
+    AddPathAttributes(path_, [&](const QString& objectName, const QString& caption) {
         QLabel* value = ValueLabel(objectName, body);
         QLabel* captionLabel =
             PanelCaption(value->objectName() + QStringLiteral("Caption"), caption, body);
@@ -487,9 +476,7 @@ QTimer* frmKabbalahAstrologyDisplay::ShrinkTimer(Panel panel) const {
 }
 
 void frmKabbalahAstrologyDisplay::Back() {
-    auto& input = LoadedOrNew<frmKabbalahAstrologyMain>(Host());
-    input.MoveToTop();
-    ReturnTo(input);
+    ReturnTo(LoadedOrNew<frmKabbalahAstrologyMain>(Host()), /*toTop=*/true);
 }
 
 void frmKabbalahAstrologyDisplay::Print() {

@@ -117,7 +117,8 @@ QPushButton* ResultWindow::SetReportingControls(std::initializer_list<ReportingB
     return backButton;
 }
 
-void ResultWindow::ReturnTo(ReadingWindow& input) {
+void ResultWindow::ReturnTo(ReadingWindow& input, bool toTop) {
+    if (toTop) input.MoveToTop();
     Host().ShowWindow(&input);
     Unload();
     Host().SetStartPanelVisible(false);

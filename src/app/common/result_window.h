@@ -71,9 +71,9 @@ class ResultWindow : public ReadingWindow {
                                       std::function<void()> print, std::function<void()> back,
                                       UpdateItemCaption updateCaption);
 
-    // Back: the input window comes back, this window goes, and the start panel that its
-    // unload has just brought up goes away again.
-    void ReturnTo(ReadingWindow& input);
+    // Back: the input window comes back, at the top edge when toTop, this window goes, and the
+    // start panel that its unload has just brought up goes away again.
+    void ReturnTo(ReadingWindow& input, bool toTop = false);
     // Print: the report window, just made, is loaded and shown while this window waits
     // hidden; closing the report brings this window back.
     void OpenReport(ReadingWindow* report);

@@ -61,6 +61,11 @@ QString ControlName(const QString& which, std::string_view attributeName) {
     return QStringLiteral("lbl") + which + ToQString(attributeName);
 }
 
+void AddPathRow(PathView& view, tree::PathAttribute attribute, const PathRowMaker& addRow) {
+    view.Value(attribute) = addRow(ControlName(QString(), tree::AttributeName(attribute)),
+                                   ToQString(kPathCaptions[tree::Index(attribute)].caption));
+}
+
 }  // namespace
 
 QFont Bold(QFont font, qreal scale) {
@@ -153,10 +158,11 @@ void ShowSphere(const SphereView& view, const tree::Sephirah& sphere) {
 
 void AddPathAttributes(PathView& view, std::span<const tree::PathAttribute> rows,
                        const PathRowMaker& addRow) {
-    for (const tree::PathAttribute attribute : rows) {
-        view.Value(attribute) = addRow(ControlName(QString(), tree::AttributeName(attribute)),
-                                       ToQString(kPathCaptions[tree::Index(attribute)].caption));
-    }
+    for (const tree::PathAttribute attribute : rows) AddPathRow(view, attribute, addRow);
+}
+
+void AddPathAttributes(PathView& view, const PathRowMaker& addRow) {
+    for (const auto& row : tree::kPathAttributes) AddPathRow(view, row.attribute, addRow);
 }
 
 void ShowPath(const PathView& view, const tree::TreePath& path) {

@@ -106,6 +106,8 @@ struct PathView {
 using PathRowMaker = std::function<QLabel*(const QString& objectName, const QString& caption)>;
 void AddPathAttributes(PathView& view, std::span<const treeoflife::PathAttribute> rows,
                        const PathRowMaker& addRow);
+// The same with every attribute, in the order of the core's table.
+void AddPathAttributes(PathView& view, const PathRowMaker& addRow);
 
 // Writes the path's name and attributes into its view.
 void ShowPath(const PathView& view, const treeoflife::TreePath& path);

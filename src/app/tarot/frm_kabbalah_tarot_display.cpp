@@ -530,9 +530,7 @@ bool frmKabbalahTarotDisplay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmKabbalahTarotDisplay::Back() {
-    auto& input = LoadedOrNew<frmKabbalahTarotMain>(Host());
-    input.MoveToTop();
-    ReturnTo(input);
+    ReturnTo(LoadedOrNew<frmKabbalahTarotMain>(Host()), /*toTop=*/true);
 }
 
 void frmKabbalahTarotDisplay::Print() {
