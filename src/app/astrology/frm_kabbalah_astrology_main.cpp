@@ -22,7 +22,6 @@ constexpr OneNameInputWindow::Texts kTexts{
     .reading = {"cmdProceed", kProceedCaption, "mnuGetReading", kProceedCaption},
     .openButtonCaption = "Click Here To Open Previously Saved Duzuvuvu Ruzezovod Reading",
     .openItemCaption = "Open Previously Saved Kabbalah Information",
-    .openFilter = "Zorvane Free Duzuvuvu Ruzezovod (*.kab)|*.kab",
 };
 
 }  // namespace

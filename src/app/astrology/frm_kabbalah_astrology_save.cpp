@@ -13,7 +13,7 @@ report::Report frmKabbalahAstrologySave::BuildReport() {
 }
 
 void frmKabbalahAstrologySave::Save() {
-    SaveReadingInput(QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod"), Shown().input);
+    SaveReadingInput(Shown().input);
 }
 
 }  // namespace sefirune::app

@@ -88,16 +88,14 @@ bool InputWindow::Accepts(const Validation& check) {
 }
 
 OneNameInputWindow::OneNameInputWindow(ReadingHost& host, Reading reading, const Texts& texts)
-    : InputWindow(host, reading),
-      openFilter_(QLatin1String(texts.openFilter)),
-      savedFileSuffix_(host.Describe(reading)->savedFileSuffix) {
+    : InputWindow(host, reading) {
     QVBoxLayout* content = SetBandedForm(texts.formWidth, texts.homeBusinessName);
     QWidget* form = Form();
 
     QGroupBox* details = YourDetails(ToQString(texts.refusal), form);
 
     // A reading that saves its input to a file of its own reopens such files here.
-    const bool reopens = !savedFileSuffix_.empty();
+    const bool reopens = !Descriptor().savedFileSuffix.empty();
     const Command& read = texts.reading;
     readingButton_ =
         Button(read.buttonName, QLatin1String(read.buttonCaption), form, [this] { Proceed(); });
@@ -185,11 +183,15 @@ OneNameInputWindow::Details OneNameInputWindow::EnteredDetails() const {
 
 void OneNameInputWindow::OpenSaved() {
     const QPointer<OneNameInputWindow> self(this);
+    const std::string_view suffix = Descriptor().savedFileSuffix;
+    const QString extension = ToQString(suffix);
+    const QString pattern = QStringLiteral("*.") + extension;
+    const QString filter = QLatin1String(Descriptor().savedFileDescription) + QStringLiteral(" (") +
+                           pattern + QStringLiteral(")|") + pattern;
     const std::optional<QString> path = Platform().ChooseOpenFile(
-        this, OpenDialogRequest(QStringLiteral("Select the source file"), openFilter_,
-                                ToQString(savedFileSuffix_)));
+        this, OpenDialogRequest(QStringLiteral("Select the source file"), filter, extension));
     if (!self || !path) return;
-    if (!HasSavedReadingSuffix(path->toStdString(), savedFileSuffix_)) {
+    if (!HasSavedReadingSuffix(path->toStdString(), suffix)) {
         Tell(ToQString(kCheckFileMessage), platform::MessageIcon::Critical);
         return;
     }

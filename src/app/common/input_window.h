@@ -87,11 +87,9 @@ class OneNameInputWindow : public InputWindow {
         std::array<Line, 2> introduction;  // the lines above "Your Details", from the top
         Command reading;                   // the get-reading action
         // cmdOpen and mnuOpen, for a reading that saves its input to a file of its own (the
-        // descriptor's savedFileSuffix), and the open dialog's filter as
-        // "description|pattern"; unused by a reading without such files.
+        // descriptor's saved file); unused by a reading without such files.
         const char* openButtonCaption = nullptr;
         const char* openItemCaption = nullptr;
-        const char* openFilter = nullptr;
     };
     OneNameInputWindow(ReadingHost& host, Reading reading, const Texts& texts);
 
@@ -100,10 +98,10 @@ class OneNameInputWindow : public InputWindow {
     // then shows the reading in the result window and steps aside (see ShowReading).
     virtual void Proceed() = 0;
     // cmdOpen and its File item: the open dialog ("Select the source file", the reading's
-    // filter, its saved file's suffix as default extension); a path whose last three
-    // characters are not exactly that suffix gets the critical "Please Check The File.";
-    // otherwise the file's values go into the details (what cannot be read or matched leaves
-    // the field as it was, the name empty) and Proceed runs as if pressed. Cancel does
+    // saved files as "description (*.suffix)|*.suffix", the suffix as default extension); a
+    // path whose last three characters are not exactly that suffix gets the critical "Please Check
+    // The File."; otherwise the file's values go into the details (what cannot be read or matched
+    // leaves the field as it was, the name empty) and Proceed runs as if pressed. Cancel does
     // nothing.
     void OpenSaved();
 
@@ -146,9 +144,6 @@ class OneNameInputWindow : public InputWindow {
     QComboBox* monthList_ = nullptr;  // cboMonth
     QComboBox* yearList_ = nullptr;   // cboYear
     QPushButton* readingButton_;      // named by Texts::reading
-
-    QString openFilter_;
-    std::string_view savedFileSuffix_;
 };
 
 }  // namespace sefirune::app

@@ -23,8 +23,11 @@ struct ReadingDescriptor {
     const char* inputFormName;
     const char* resultFormName;
     const char* reportFormName;
-    std::string_view savedFileSuffix;  // of the file its report saves and its input opens; empty
-                                       // for a reading that saves no file of its own
+    // The file its report saves and its input opens: its suffix, and its description, which
+    // titles the save dialog and describes the files in both dialogs' filters. Empty for a
+    // reading that saves no file of its own.
+    std::string_view savedFileSuffix;
+    const char* savedFileDescription;
     ReadingWindow* (*makeInputWindow)(ReadingHost& host);
 
     // "Duzuvuvu Ruzezovod": the start panel's caption of the reading.

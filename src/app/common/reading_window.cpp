@@ -62,7 +62,8 @@ ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role ro
 
 ReadingWindow::ReadingWindow(ReadingHost& host, Reading reading, Role role)
     : ReadingWindow(host, QLatin1String(FormNameOf(*host.Describe(reading), role)), role) {
-    setWindowTitle(QLatin1String(host.Describe(reading)->windowTitle));
+    descriptor_ = host.Describe(reading);
+    setWindowTitle(QLatin1String(descriptor_->windowTitle));
 }
 
 void ReadingWindow::SetForm(QWidget* form) {

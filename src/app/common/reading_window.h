@@ -33,6 +33,7 @@ class QVBoxLayout;
 namespace sefirune::app {
 
 class ResultWindow;
+struct ReadingDescriptor;
 
 class ReadingWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -79,6 +80,8 @@ class ReadingWindow : public QMdiSubWindow {
 
   protected:
     ReadingHost& Host() const { return host_; }
+    // The description of the window's reading; only for a window of a reading.
+    const ReadingDescriptor& Descriptor() const { return *descriptor_; }
     platform::Platform& Platform() const { return host_.Platform(); }
 
     // Places the window by the load rule once its size is known: centred on the width of the
@@ -146,6 +149,7 @@ class ReadingWindow : public QMdiSubWindow {
     void SetScrolling(bool scrolling);
 
     ReadingHost& host_;
+    const ReadingDescriptor* descriptor_ = nullptr;
     Role role_;
     QList<QAction*> menuActions_;
     QHBoxLayout* bottomButtons_ = nullptr;

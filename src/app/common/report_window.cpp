@@ -29,8 +29,7 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, Reading rea
                            const Setup& setup)
     : ReadingWindow(host, reading, Role::Report),
       result_(&result),
-      resultToTop_(setup.resultToTop),
-      savedFileSuffix_(host.Describe(reading)->savedFileSuffix) {
+      resultToTop_(setup.resultToTop) {
     auto* form = new QWidget;
     form->setObjectName(objectName() + QStringLiteral("Body"));
     platform::Platform& platform = Platform();
@@ -130,8 +129,9 @@ void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
          platform::MessageIcon::Critical);
 }
 
-void ReportWindow::SaveReadingInput(const QString& title, const ReadingInput& input) {
-    const QString extension = ToQString(savedFileSuffix_);
+void ReportWindow::SaveReadingInput(const ReadingInput& input) {
+    const QString title = QLatin1String(Descriptor().savedFileDescription);
+    const QString extension = ToQString(Descriptor().savedFileSuffix);
     SaveToChosenFile(
         SaveDialogRequest(title, title + QStringLiteral(" | *.") + extension, extension),
         [&input] { return QByteArray::fromStdString(SavedReadingBytes(input)); });

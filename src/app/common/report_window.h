@@ -54,10 +54,10 @@ class ReportWindow : public ReadingWindow {
     // at all. Cancel is silent; a failure shows a critical message naming the file and why.
     void SaveToChosenFile(const platform::FileDialogRequest& request,
                           const std::function<QByteArray()>& content);
-    // The Save of the readings that reopen: the save dialog titled title, filtered as
-    // "title | *.suffix" with the reading's saved-file suffix as its default extension, then
-    // the reading's input, scrambled, into the file chosen.
-    void SaveReadingInput(const QString& title, const ReadingInput& input);
+    // The Save of the readings that reopen: the save dialog titled with the description of the
+    // reading's saved file, filtered as "description | *.suffix" with its suffix as default
+    // extension, then the reading's input, scrambled, into the file chosen.
+    void SaveReadingInput(const ReadingInput& input);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -76,7 +76,6 @@ class ReportWindow : public ReadingWindow {
     // every reading window is unloaded), and then nothing comes back.
     QPointer<ReadingWindow> result_;
     bool resultToTop_;
-    std::string_view savedFileSuffix_;
 };
 
 // The report window of a reading whose value the result window hands over: the value is

@@ -9,6 +9,7 @@
 #include "app/common/controls.h"
 #include "app/common/file_dialogs.h"
 #include "app/common/one_line_label.h"
+#include "app/common/reading_descriptor.h"
 #include "app/common/working_window.h"
 #include "common/calendar.h"
 #include "platform/qtcore/file_writer.h"
@@ -61,7 +62,8 @@ void AttributeGrid::SetValue(QLabel* value, std::string_view text) {
 
 store::RecordedInput ResultWindow::Recorded(const ReadingInput& input) const {
     const int month = MonthIndexFromName(input.month).value_or(0);
-    return store::RecordedInput::OneName(kind_, {input.name, {input.day - 1, month, input.year}});
+    return store::RecordedInput::OneName(Descriptor().reading,
+                                         {input.name, {input.day - 1, month, input.year}});
 }
 
 void ResultWindow::ShowWorking() {
@@ -88,7 +90,7 @@ void ResultWindow::SavePicture(PictureSize size) {
 }
 
 ResultWindow::ResultWindow(ReadingHost& host, Reading reading)
-    : ReadingWindow(host, reading, Role::Result), kind_(reading) {}
+    : ReadingWindow(host, reading, Role::Result) {}
 
 QPushButton* ResultWindow::SetReportingControls(std::initializer_list<ReportingButton> buttons,
                                                 std::function<void()> print,

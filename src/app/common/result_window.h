@@ -79,7 +79,6 @@ class ResultWindow : public ReadingWindow {
     void OpenReport(ReadingWindow* report);
 
   private:
-    Reading kind_;
     bool recorded_ = false;
 };
 

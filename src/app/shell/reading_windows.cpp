@@ -19,6 +19,7 @@ const InstalledReadingList& InstalledReadings() {
             .resultFormName = "frmKabbalahAstrologyDisplay",
             .reportFormName = "frmKabbalahAstrologySave",
             .savedFileSuffix = kAstrologyFileSuffix,
+            .savedFileDescription = "Zorvane Free Duzuvuvu Ruzezovod",
             .makeInputWindow = &MakeInputWindow<frmKabbalahAstrologyMain>,
         },
         {
@@ -30,6 +31,7 @@ const InstalledReadingList& InstalledReadings() {
             .resultFormName = "frmKabbalahNumerologyDisplay",
             .reportFormName = "frmKabbalahNumerologySave",
             .savedFileSuffix = {},  // its report is saved as a document, not as a reading
+            .savedFileDescription = nullptr,
             .makeInputWindow = &MakeInputWindow<frmKabbalahNumerologyMain>,
         },
         {
@@ -41,6 +43,7 @@ const InstalledReadingList& InstalledReadings() {
             .resultFormName = "frmKabbalahTarotDisplay",
             .reportFormName = "frmKabbalahTarotSave",
             .savedFileSuffix = kTarotFileSuffix,
+            .savedFileDescription = "Zorvane Free Dazavaru Dizez",
             .makeInputWindow = &MakeInputWindow<frmKabbalahTarotMain>,
         },
         {
@@ -52,6 +55,7 @@ const InstalledReadingList& InstalledReadings() {
             .resultFormName = "frmKabbalahRuneDisplay",
             .reportFormName = nullptr,  // no report
             .savedFileSuffix = {},
+            .savedFileDescription = nullptr,
             .makeInputWindow = &MakeInputWindow<frmKabbalahRuneMain>,
         },
     }};

@@ -25,7 +25,6 @@ constexpr OneNameInputWindow::Texts kTexts{
                 "Get My &Dazavaru Dizez  Reading"},
     .openButtonCaption = "Click Here To Open Previously Saved Dazavaru Dizez Reading",
     .openItemCaption = "Open Previously Saved Dazavaru Dizez Reading",
-    .openFilter = "Zorvane Free Dazavaru Dizez (*.kat)|*.kat",
 };
 
 }  // namespace

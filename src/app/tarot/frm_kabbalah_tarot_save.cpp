@@ -13,7 +13,7 @@ report::Report frmKabbalahTarotSave::BuildReport() {
 }
 
 void frmKabbalahTarotSave::Save() {
-    SaveReadingInput(QStringLiteral("Zorvane Free Dazavaru Dizez"), Shown().input);
+    SaveReadingInput(Shown().input);
 }
 
 }  // namespace sefirune::app
