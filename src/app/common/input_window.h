@@ -99,10 +99,10 @@ class OneNameInputWindow : public InputWindow {
     virtual void Proceed() = 0;
     // cmdOpen and its File item: the open dialog ("Select the source file", the reading's
     // saved files as "description (*.suffix)|*.suffix", the suffix as default extension); a
-    // path whose last three characters are not exactly that suffix gets the critical "Please Check
-    // The File."; otherwise the file's values go into the details (what cannot be read or matched
-    // leaves the field as it was, the name empty) and Proceed runs as if pressed. Cancel does
-    // nothing.
+    // path whose last three characters are not exactly that suffix gets the critical "Please
+    // Check The File."; otherwise the file's values go into the details (what cannot be read
+    // or matched leaves the field as it was, the name empty) and Proceed runs as if pressed.
+    // Cancel does nothing.
     void OpenSaved();
 
   protected:

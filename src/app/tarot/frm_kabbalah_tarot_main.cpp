@@ -20,7 +20,7 @@ constexpr OneNameInputWindow::Texts kTexts{
         {"lblEnterDetails",
          "Enter Your Name and Date of Birth and Get Your Dazavaru Dizez Reading.", true},
     }},
-    // (The File item's caption has two blanks before "Reading".)
+    // The File item's caption keeps two blanks before "Reading".
     .reading = {"cmdProceed", "Get My &Dazavaru Dizez Reading", "mnuProceed",
                 "Get My &Dazavaru Dizez  Reading"},
     .openButtonCaption = "Click Here To Open Previously Saved Dazavaru Dizez Reading",
