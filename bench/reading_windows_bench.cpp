@@ -10,6 +10,7 @@
 
 #include "app/astrology/frm_kabbalah_astrology_display.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
+#include "app/common/reading_descriptor.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
@@ -40,8 +41,7 @@ struct Suite {
     }
     app::frmKabbalahNumerologyMain* NumerologyInput() {
         mdi.OpenReading(app::Reading::Numerology);
-        auto* input = qobject_cast<app::frmKabbalahNumerologyMain*>(
-            mdi.LoadedWindow(QLatin1String(app::frmKabbalahNumerologyMain::kFormName)));
+        auto* input = app::Loaded<app::frmKabbalahNumerologyMain>(mdi);
         Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
         Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
         Settle();
@@ -52,7 +52,7 @@ struct Suite {
 // Get My Interpretation: the result window built, filled and shown to its first paint.
 void NumerologyResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::frmKabbalahNumerologyDisplay::kFormName));
+    PaintWatch watch(QLatin1String(suite.mdi.Describe(app::Reading::Numerology)->resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         auto* input = suite.NumerologyInput();
@@ -66,12 +66,11 @@ BENCHMARK(NumerologyResultWindow)->Unit(benchmark::kMillisecond);
 // Print: the report built into the preview and the report window shown to its first paint.
 void NumerologyReportWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::frmKabbalahNumerologySave::kFormName));
+    PaintWatch watch(QLatin1String(suite.mdi.Describe(app::Reading::Numerology)->reportFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.NumerologyInput()->GetInterpretation();
-        auto* display = qobject_cast<app::frmKabbalahNumerologyDisplay*>(
-            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahNumerologyDisplay::kFormName)));
+        auto* display = app::Loaded<app::frmKabbalahNumerologyDisplay>(suite.mdi);
         suite.Settle();
         state.ResumeTiming();
         display->Print();
@@ -84,19 +83,18 @@ BENCHMARK(NumerologyReportWindow)->Unit(benchmark::kMillisecond);
 // to its first paint.
 void AstrologyResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::frmKabbalahAstrologyDisplay::kFormName));
+    PaintWatch watch(QLatin1String(suite.mdi.Describe(app::Reading::Astrology)->resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.mdi.OpenReading(app::Reading::Astrology);
-        auto* input = qobject_cast<app::frmKabbalahAstrologyMain*>(
-            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahAstrologyMain::kFormName)));
+        auto* input = app::Loaded<app::frmKabbalahAstrologyMain>(suite.mdi);
         Control<QLineEdit>(*input, "txtName")->setText(QStringLiteral("JOHN SMITH"));
         Control<QComboBox>(*input, "cboDate")->setCurrentIndex(20);
         Control<QComboBox>(*input, "cboMonth")->setCurrentIndex(2);
         Control<QComboBox>(*input, "cboYear")->setCurrentText(QStringLiteral("1975"));
         suite.Settle();
         state.ResumeTiming();
-        input->GetReading();
+        input->Proceed();
         watch.WaitForPaint();
     }
 }
@@ -106,19 +104,18 @@ BENCHMARK(AstrologyResultWindow)->Unit(benchmark::kMillisecond);
 // pages and its card pictures (decoded afresh for every window), to its first paint.
 void TarotResultWindow(benchmark::State& state) {
     Suite suite;
-    PaintWatch watch(QLatin1String(app::frmKabbalahTarotDisplay::kFormName));
+    PaintWatch watch(QLatin1String(suite.mdi.Describe(app::Reading::Tarot)->resultFormName));
     for (auto _ : state) {
         state.PauseTiming();
         suite.mdi.OpenReading(app::Reading::Tarot);
-        auto* input = qobject_cast<app::frmKabbalahTarotMain*>(
-            suite.mdi.LoadedWindow(QLatin1String(app::frmKabbalahTarotMain::kFormName)));
+        auto* input = app::Loaded<app::frmKabbalahTarotMain>(suite.mdi);
         Control<QLineEdit>(*input, "txtName")->setText(QStringLiteral("ANNA"));
         Control<QComboBox>(*input, "cboDate")->setCurrentIndex(11);
         Control<QComboBox>(*input, "cboMonth")->setCurrentIndex(2);
         Control<QComboBox>(*input, "cboYear")->setCurrentText(QStringLiteral("1980"));
         suite.Settle();
         state.ResumeTiming();
-        input->ProceedToTarotReading();
+        input->Proceed();
         watch.WaitForPaint();
     }
 }

@@ -75,11 +75,6 @@ double PeakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
 }
 
-template <class W>
-W* Loaded(const app::frmMDI& mdi) {
-    return qobject_cast<W*>(mdi.LoadedWindow(QLatin1String(W::kFormName)));
-}
-
 // Every reading window the suite has, each built and painted: the input, result and report
 // windows of numerology, astrology and tarot, then the runes' input and result windows.
 void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
@@ -88,38 +83,38 @@ void BuildEveryReadingWindow(app::frmMDI& mdi, PaintWatch& watch) {
         watch.WaitForPaint();
     };
     mdi.OpenReading(app::Reading::Numerology);
-    auto* numerology = Loaded<app::frmKabbalahNumerologyMain>(mdi);
+    auto* numerology = app::Loaded<app::frmKabbalahNumerologyMain>(mdi);
     Control<QLineEdit>(*numerology, "txtFirstName")->setText(QStringLiteral("JOHN"));
     Control<QLineEdit>(*numerology, "txtLastName")->setText(QStringLiteral("SMITH"));
     settle();
     numerology->GetInterpretation();
     settle();
-    Loaded<app::frmKabbalahNumerologyDisplay>(mdi)->Print();
+    app::Loaded<app::frmKabbalahNumerologyDisplay>(mdi)->Print();
     settle();
 
     mdi.OpenReading(app::Reading::Astrology);
-    auto* astrology = Loaded<app::frmKabbalahAstrologyMain>(mdi);
+    auto* astrology = app::Loaded<app::frmKabbalahAstrologyMain>(mdi);
     Control<QLineEdit>(*astrology, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
-    astrology->GetReading();
+    astrology->Proceed();
     settle();
-    Loaded<app::frmKabbalahAstrologyDisplay>(mdi)->Print();
+    app::Loaded<app::frmKabbalahAstrologyDisplay>(mdi)->Print();
     settle();
 
     mdi.OpenReading(app::Reading::Tarot);
-    auto* tarot = Loaded<app::frmKabbalahTarotMain>(mdi);
+    auto* tarot = app::Loaded<app::frmKabbalahTarotMain>(mdi);
     Control<QLineEdit>(*tarot, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
-    tarot->ProceedToTarotReading();
+    tarot->Proceed();
     settle();
-    Loaded<app::frmKabbalahTarotDisplay>(mdi)->Print();
+    app::Loaded<app::frmKabbalahTarotDisplay>(mdi)->Print();
     settle();
 
     mdi.OpenReading(app::Reading::Runes);
-    auto* runes = Loaded<app::frmKabbalahRuneMain>(mdi);
+    auto* runes = app::Loaded<app::frmKabbalahRuneMain>(mdi);
     Control<QLineEdit>(*runes, "txtName")->setText(QStringLiteral("JOHN"));
     settle();
-    runes->GenerateReading();
+    runes->Proceed();
     settle();
 }
 

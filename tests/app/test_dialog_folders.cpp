@@ -59,7 +59,7 @@ namespace {
 ReportWindow* AstrologyReport(Suite& suite) {
     auto* input = suite.Open<frmKabbalahAstrologyMain>();
     EnterNameAndDate(*input, QStringLiteral("ANNA"), 21, QStringLiteral("March"), 1985);
-    input->GetReading();
+    input->Proceed();
     suite.Loaded<frmKabbalahAstrologyDisplay>()->Print();
     return suite.Loaded<frmKabbalahAstrologySave>();
 }
@@ -132,7 +132,7 @@ QString StartedIn(Suite& suite, Dialog dialog, const std::optional<QString>& ans
         case Dialog::SavePictureForPrint: {
             auto* input = suite.OpenRunes();
             EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-            input->GenerateReading();
+            input->Proceed();
             platform.saveFileAnswers = {answer};
             Control<QAction>(*suite.Loaded<frmKabbalahRuneDisplay>(), dialog == Dialog::SavePicture
                                                                           ? "mnuSavePicture"

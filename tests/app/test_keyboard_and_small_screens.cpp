@@ -39,7 +39,7 @@ ReadingWindow* OpenAt(Suite& suite, sefirune::Reading reading, Step step) {
             auto* input = suite.Open<frmKabbalahAstrologyMain>();
             if (step == Step::Input) return input;
             EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("April"), 1985);
-            input->GetReading();
+            input->Proceed();
             auto* result = suite.Loaded<frmKabbalahAstrologyDisplay>();
             if (step == Step::Result) return result;
             result->Print();
@@ -49,7 +49,7 @@ ReadingWindow* OpenAt(Suite& suite, sefirune::Reading reading, Step step) {
             auto* input = suite.Open<frmKabbalahTarotMain>();
             if (step == Step::Input) return input;
             EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("April"), 1985);
-            input->ProceedToTarotReading();
+            input->Proceed();
             auto* result = suite.Loaded<frmKabbalahTarotDisplay>();
             if (step == Step::Result) return result;
             result->Print();
@@ -70,7 +70,7 @@ ReadingWindow* OpenAt(Suite& suite, sefirune::Reading reading, Step step) {
             auto* input = suite.OpenRunes();
             if (step == Step::Input) return input;
             EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("April"), 1985);
-            input->GenerateReading();
+            input->Proceed();
             return suite.Loaded<frmKabbalahRuneDisplay>();
         }
     }

@@ -196,7 +196,7 @@ class PdfExportTest : public QObject {
         Suite suite;
         auto* input = suite.Open<app::frmKabbalahAstrologyMain>();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 21, QStringLiteral("March"), 1985);
-        input->GetReading();
+        input->Proceed();
         suite.Loaded<app::frmKabbalahAstrologyDisplay>()->Print();
         auto* report = suite.Loaded<app::frmKabbalahAstrologySave>();
         QVERIFY(report);
@@ -238,7 +238,7 @@ class PdfExportTest : public QObject {
             [&suite]() -> app::ReportWindow* {
                 auto* input = suite.Open<app::frmKabbalahAstrologyMain>();
                 EnterNameAndDate(*input, QStringLiteral("ANNA"), 21, QStringLiteral("March"), 1985);
-                input->GetReading();
+                input->Proceed();
                 suite.Loaded<app::frmKabbalahAstrologyDisplay>()->Print();
                 return suite.Loaded<app::frmKabbalahAstrologySave>();
             },

@@ -299,7 +299,7 @@ class PeopleWindowTest : public QObject {
         auto* input = suite.Open<app::frmKabbalahAstrologyMain>();
         EnterNameAndDate(*input, QStringLiteral("ANNA MARIA SMITH"), 21, QStringLiteral("March"),
                          1985);
-        input->GetReading();
+        input->Proceed();
         auto* display = suite.Loaded<app::frmKabbalahAstrologyDisplay>();
         QVERIFY(display && display->isVisible());
         QCOMPARE(ActionTexts(display->MenuActions()).last(), QStringLiteral("Peop&le"));

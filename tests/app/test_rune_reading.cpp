@@ -181,7 +181,7 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), day, month, 1985);
-        input->GenerateReading();
+        input->Proceed();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QVERIFY(display);
         auto* stone = Control<QLabel>(*display, "picStone");
@@ -205,7 +205,7 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->GenerateReading();
+        input->Proceed();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         Control<QAction>(*display, "mnuHowWorkedOut")->trigger();
         auto* working = suite.mdi->LoadedWindow(QStringLiteral("frmWorking"));
@@ -233,7 +233,7 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->GenerateReading();
+        input->Proceed();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         const QList<std::pair<QWidget*, QString>> fields = {
             {Control<QLabel>(*display, "lblCorrespondingRuneStone"), "Corresponding Rune Stone"},
@@ -325,7 +325,7 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->GenerateReading();
+        input->Proceed();
         Control<QAction>(*suite.Loaded<frmKabbalahRuneDisplay>(), "mnuFileBack")->trigger();
         DeleteUnloadedWindows();
 
@@ -340,7 +340,7 @@ class RuneReadingTest : public QObject {
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
         details.month->setCurrentText(QStringLiteral("June"));
-        input->GenerateReading();
+        input->Proceed();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
                  QStringLiteral("Ehwaz"));
@@ -362,7 +362,7 @@ class RuneReadingTest : public QObject {
             }
             details.month->setCurrentIndex(month);
             details.day->setCurrentIndex(0);
-            input->GenerateReading();
+            input->Proceed();
             auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
             QCOMPARE(Control<QLabel>(*display, "lblCorrespondingRuneStone")->text(),
                      ToQString(stone.Name));
@@ -376,7 +376,7 @@ class RuneReadingTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->GenerateReading();
+        input->Proceed();
         auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
         QTest::mouseClick(Control<QLabel>(*display, "Label61"), Qt::LeftButton);
         QTest::mouseClick(Control<QLabel>(*display, "lblHomeBusiness"), Qt::LeftButton);

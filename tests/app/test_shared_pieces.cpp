@@ -618,8 +618,8 @@ class SharedPiecesTest : public QObject {
         QFETCH(bool, valueFirst);
         using A = sefirune::treeoflife::SphereAttribute;
         static constexpr app::SphereCell kCells[] = {
-            {A::Color, "Color ", 0, 2},
-            {A::Keyword, "Keyword", 3, 1, 2},
+            {A::Color, 0, 2},
+            {A::Keyword, 3, 1, 2},
         };
         QWidget parent;
         auto* grid = new QGridLayout(&parent);

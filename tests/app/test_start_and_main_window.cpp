@@ -94,9 +94,9 @@ class StartAndMainWindowTest : public QObject {
         suite.mdi->resize(1920, 1080);
         const auto& readings = sefirune::app::InstalledReadings();
         for (std::size_t i = 0; i < readings.size(); ++i) {
-            const sefirune::app::ReadingDescriptor& reading = *readings[i];
+            const sefirune::app::ReadingDescriptor& reading = readings[i];
             QCOMPARE(static_cast<std::size_t>(reading.reading), i);
-            QCOMPARE(StartCaption(*suite.mdi, i + 3)->text(), QLatin1String(reading.name));
+            QCOMPARE(StartCaption(*suite.mdi, i + 3)->text(), QLatin1String(reading.Name()));
             QCOMPARE(ReadingButton(*suite.mdi, i)->text(), QLatin1String(reading.buttonText));
             ReadingButton(*suite.mdi, i)->click();
             ReadingWindow* input = suite.mdi->LoadedWindow(QLatin1String(reading.inputFormName));
@@ -112,7 +112,7 @@ class StartAndMainWindowTest : public QObject {
             Suite suite;
             auto* input = suite.Open<sefirune::app::frmKabbalahAstrologyMain>();
             EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("April"), 1985);
-            input->GetReading();
+            input->Proceed();
             auto* result = suite.Loaded<sefirune::app::frmKabbalahAstrologyDisplay>();
             result->Print();
             ReadingWindow* report =
@@ -392,7 +392,7 @@ class StartAndMainWindowTest : public QObject {
         // A rune reading on screen: its input window hidden, its result window shown.
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->GenerateReading();
+        input->Proceed();
         recorder.Watch(input);
         recorder.Watch(suite.Loaded<frmKabbalahRuneDisplay>());
         // And every other reading window, loaded in an order unlike the unload order.
@@ -434,7 +434,7 @@ class StartAndMainWindowTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->GenerateReading();
+        input->Proceed();
         QVERIFY(!suite.mdi->IsStartPanelVisible());
 
         Control<QPushButton>(*suite.Loaded<frmKabbalahRuneDisplay>(), "cmdBack")->click();
@@ -454,7 +454,7 @@ class StartAndMainWindowTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->GenerateReading();
+        input->Proceed();
         suite.Loaded<frmKabbalahRuneDisplay>()->close();  // its close box
         DeleteUnloadedWindows();
         QVERIFY(suite.mdi->IsStartPanelVisible());
@@ -480,7 +480,7 @@ class StartAndMainWindowTest : public QObject {
         Suite suite;
         auto* input = suite.OpenRunes();
         EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
-        input->GenerateReading();
+        input->Proceed();
         UnloadRecorder recorder;
         recorder.Watch(input);
         recorder.Watch(suite.Loaded<frmKabbalahRuneDisplay>());

@@ -63,7 +63,7 @@ struct Suite {
 
     template <class W>
     W* Loaded() const {
-        return qobject_cast<W*>(mdi->LoadedWindow(QLatin1String(W::kFormName)));
+        return app::Loaded<W>(*mdi);
     }
 
     // Opens the reading of input window W from the main window; W's window, or null.

@@ -482,3 +482,23 @@ TEST(CaptureNumerologyInput, TrimsNamesAndReadsTheDateFromListPositions) {
     EXPECT_EQ(input.year, 2000);
     EXPECT_EQ(input.hour, 23);
 }
+
+TEST(NumerologyFullName, JoinsTheNamesABlankApartLeavingOutAnEmptyMiddleName) {
+    struct Case {
+        const char* first;
+        const char* middle;
+        const char* last;
+        const char* full;
+    };
+    const Case cases[] = {
+        {"ANNA", "MARIA", "SMITH", "ANNA MARIA SMITH"},
+        {"ANNA", "", "SMITH", "ANNA SMITH"},
+    };
+    for (const Case& c : cases) {
+        num::NumerologyInput input;
+        input.firstName = c.first;
+        input.middleName = c.middle;
+        input.lastName = c.last;
+        EXPECT_EQ(num::FullName(input), c.full) << c.first << "|" << c.middle << "|" << c.last;
+    }
+}

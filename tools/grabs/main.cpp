@@ -106,13 +106,13 @@ struct Session {
 
     template <class W>
     W* Loaded() const {
-        return qobject_cast<W*>(mdi->LoadedWindow(QLatin1String(W::kFormName)));
+        return sefirune::app::Loaded<W>(*mdi);
     }
     template <class W>
     W* Open() {
         ParkTheMouse();
         mdi->OpenReading(W::kReading);
-        return Must(Loaded<W>(), W::kFormName);
+        return Must(Loaded<W>(), W::staticMetaObject.className());
     }
 
     // The mouse in the main window's bottom right corner, where no reading window reaches,
@@ -268,7 +268,7 @@ void Astrology(Grabber& grabber, const Person& person, bool first) {
     Fill(*input, person);
     grabber.TakeMain(session, name + "-input-filled");
 
-    input->GetReading();
+    input->Proceed();
     auto* display = Must(session.Loaded<frmKabbalahAstrologyDisplay>(), "astrology result");
     grabber.TakeMain(session, name + "-result");
     for (const auto& [panel, panelName] : kPanels) {
@@ -297,7 +297,7 @@ void Tarot(Grabber& grabber, const Person& person, bool first) {
     Fill(*input, person);
     grabber.TakeMain(session, name + "-input-filled");
 
-    input->ProceedToTarotReading();
+    input->Proceed();
     auto* display = Must(session.Loaded<frmKabbalahTarotDisplay>(), "tarot result");
     if (Control<QTabWidget>(*display, "SSTab1")->count() != 3)
         throw Failure("tarot result without its three pages");
@@ -324,7 +324,7 @@ void Runes(Grabber& grabber, const Person& person, bool first) {
     if (first) grabber.TakeMain(session, "runes-input-empty");
     Fill(*input, person);
     grabber.TakeMain(session, name + "-input-filled");
-    input->GenerateReading();
+    input->Proceed();
     auto* display = Must(session.Loaded<frmKabbalahRuneDisplay>(), "runes result");
     grabber.TakeMain(session, name + "-result");
     if (first) WaysBack(grabber, session, "runes", name, nullptr, *display, *input);

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/astrology/astrology_reading.h"
 #include "app/astrology/frm_kabbalah_astrology_main.h"
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 #include "app/common/accessibility.h"
@@ -53,25 +52,15 @@ constexpr std::array<int, frmKabbalahAstrologyDisplay::kPanelCount> kExpandedHei
 
 // A sphere's attributes in three columns, in the order they are read.
 constexpr SphereCell kSphereCells[] = {
-    {tree::SphereAttribute::SphereSign, "Sphere Sign", 0, 0},
-    {tree::SphereAttribute::PositionInTreeOfLife, "Position In Tree Of Life", 0, 1},
-    {tree::SphereAttribute::PlanetaryRuler, "Planetary Ruler", 0, 2},
-    {tree::SphereAttribute::Archangel, "Archangel", 1, 0},
-    {tree::SphereAttribute::LuckyDay, "Lucky Day", 1, 1},
-    {tree::SphereAttribute::Color, "Color ", 1, 2},
-    {tree::SphereAttribute::Wood, "Wood", 2, 0},
-    {tree::SphereAttribute::Keyword, "Keyword", 2, 1},
-    {tree::SphereAttribute::Metal, "Metal", 2, 2},
-};
-
-constexpr tree::PathCaption kPathRows[] = {
-    {tree::PathAttribute::HebrewLetter, "Hebrew Letter"},
-    {tree::PathAttribute::Location, "Location"},
-    {tree::PathAttribute::TarotCorrespondence, "Tarot Correspondence"},
-    {tree::PathAttribute::CorrespondingPlanet, "Corresponding Planet"},
-    {tree::PathAttribute::YetsiraticAttribution, "Yetsiratic Attribution"},
-    {tree::PathAttribute::Color, "Color"},
-    {tree::PathAttribute::Element, "Element"},
+    {tree::SphereAttribute::SphereSign, 0, 0},
+    {tree::SphereAttribute::PositionInTreeOfLife, 0, 1},
+    {tree::SphereAttribute::PlanetaryRuler, 0, 2},
+    {tree::SphereAttribute::Archangel, 1, 0},
+    {tree::SphereAttribute::LuckyDay, 1, 1},
+    {tree::SphereAttribute::Color, 1, 2},
+    {tree::SphereAttribute::Wood, 2, 0},
+    {tree::SphereAttribute::Keyword, 2, 1},
+    {tree::SphereAttribute::Metal, 2, 2},
 };
 
 // The hover area, in the frame beneath the panels.
@@ -122,8 +111,7 @@ QFrame* WhiteLine(QWidget* parent) {
 }  // namespace
 
 frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
-    : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(AstrologyReading().windowTitle));
+    : ResultWindow(host, Reading::Astrology) {
     const int canvasWidth = kReadingFrameLeft + kReadingFrameWidth + kTreeFrameLeft;
     QVBoxLayout* content = SetBandedForm(Twips(0, 0, canvasWidth, 0).width() + 32);
     QWidget* banded = Form();
@@ -172,21 +160,14 @@ frmKabbalahAstrologyDisplay::frmKabbalahAstrologyDisplay(ReadingHost& host)
                BuildSunSignPanelBody());
     PlacePanels();
 
-    backButton_ = Button("cmdBack", QStringLiteral("&Back"), banded, [this] { Back(); });
-    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), banded, [this] { Print(); });
-    exitButton_ = Button("cmdMdiExit", QStringLiteral("&Exit"), banded, [this] { Unload(); });
-    for (QPushButton* button : {backButton_, printButton_, exitButton_}) AddBottomButton(button);
-
-    const ReportingFileMenu file =
-        SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyU);
-    printAction_ = file.print;
-    backAction_ = file.back;
-    exitAction_ = file.exit;
+    QPushButton* backButton = SetReportingControls(
+        {ReportingButton::Back, ReportingButton::Print, ReportingButton::Exit}, [this] { Print(); },
+        [this] { Back(); }, UpdateItemCaption::AccessKeyU);
 
     connect(treeDiagram_, &TreeOfLifeDiagram::sphereHovered, this, [this](int diagramIndex) {
         ShowHoveredSphere(hoveredSphereName_, hoveredSphereDescription_, diagramIndex);
     });
-    banded->setFocusProxy(backButton_);
+    banded->setFocusProxy(backButton);
 }
 
 QWidget* frmKabbalahAstrologyDisplay::BuildPanel(Panel panel, const QString& header,
@@ -330,7 +311,7 @@ QWidget* frmKabbalahAstrologyDisplay::BuildPathPanelBody() {
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    AddPathAttributes(path_, kPathRows, [&](const QString& objectName, const QString& caption) {
+    AddPathAttributes(path_, [&](const QString& objectName, const QString& caption) {
         QLabel* value = ValueLabel(objectName, body);
         QLabel* captionLabel =
             PanelCaption(value->objectName() + QStringLiteral("Caption"), caption, body);
@@ -495,9 +476,7 @@ QTimer* frmKabbalahAstrologyDisplay::ShrinkTimer(Panel panel) const {
 }
 
 void frmKabbalahAstrologyDisplay::Back() {
-    auto& input = LoadedOrNew<frmKabbalahAstrologyMain>(Host());
-    input.MoveToTop();
-    ReturnTo(input);
+    ReturnTo(LoadedOrNew<frmKabbalahAstrologyMain>(Host()), /*toTop=*/true);
 }
 
 void frmKabbalahAstrologyDisplay::Print() {

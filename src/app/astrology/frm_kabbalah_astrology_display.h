@@ -14,10 +14,8 @@
 #include "astrology/astrology_flow.h"
 #include "common/reading_input.h"
 
-class QAction;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
@@ -29,9 +27,6 @@ class TreeOfLifeDiagram;
 class frmKabbalahAstrologyDisplay final : public ResultWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahAstrologyDisplay";
-    static constexpr Reading kReading = Reading::Astrology;
-
     // The panels, from the top.
     enum Panel { SpherePanel = 0, PathPanel = 1, SunSignPanel = 2 };
     static constexpr int kPanelCount = 3;
@@ -69,7 +64,7 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
 
     // The input of the reading shown; before the first, the input of no reading.
     const ReadingInput& Input() const;
-    store::RecordedInput ShownInput() const override { return Recorded(kReading, Input()); }
+    store::RecordedInput ShownInput() const override { return Recorded(Input()); }
     Working ShownWorking() const override;
     bool HasPicture() const override { return true; }
     QImage SharePicture(PictureSize size) const override;
@@ -131,13 +126,6 @@ class frmKabbalahAstrologyDisplay final : public ResultWindow {
     // The hover area: the sphere the mouse or the keyboard was last on.
     QLabel* hoveredSphereName_;         // lblSphereName
     QLabel* hoveredSphereDescription_;  // lblSphereDesc
-
-    QPushButton* backButton_;   // cmdBack
-    QPushButton* printButton_;  // cmdPrint
-    QPushButton* exitButton_;   // cmdMdiExit
-    QAction* printAction_;      // mnuFilePrint
-    QAction* backAction_;       // mnuFileBack
-    QAction* exitAction_;       // mnuFileExit
 
     std::array<PanelState, kPanelCount> panels_;
     std::optional<astrology::AstrologyReadingValue> reading_;

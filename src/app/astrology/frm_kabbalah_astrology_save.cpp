@@ -1,24 +1,19 @@
 #include "app/astrology/frm_kabbalah_astrology_save.h"
 
-#include "app/astrology/astrology_reading.h"
-#include "common/saved_reading.h"
 #include "report/reading_reports.h"
 
 namespace sefirune::app {
 
 frmKabbalahAstrologySave::frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
                                                    const astrology::AstrologyReadingValue& value)
-    : ReportWindow(host, resultWindow,
-                   {kFormName, QLatin1String(AstrologyReading().windowTitle), "Label7", true}),
-      value_(value) {}
+    : ReadingReportWindow(host, resultWindow, Reading::Astrology, {"Label7", true}, value) {}
 
 report::Report frmKabbalahAstrologySave::BuildReport() {
-    return report::BuildAstrologyReport(value_.input, value_.reading);
+    return report::BuildAstrologyReport(Shown().input, Shown().reading);
 }
 
 void frmKabbalahAstrologySave::Save() {
-    SaveReadingInput(QStringLiteral("Zorvane Free Duzuvuvu Ruzezovod"), kAstrologyFileSuffix,
-                     value_.input);
+    SaveReadingInput(Shown().input);
 }
 
 }  // namespace sefirune::app

@@ -7,12 +7,10 @@
 
 namespace sefirune::app {
 
-class frmKabbalahAstrologySave final : public ReportWindow {
+class frmKabbalahAstrologySave final
+    : public ReadingReportWindow<astrology::AstrologyReadingValue> {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahAstrologySave";
-    static constexpr Reading kReading = Reading::Astrology;
-
     frmKabbalahAstrologySave(ReadingHost& host, ReadingWindow& resultWindow,
                              const astrology::AstrologyReadingValue& value);
 
@@ -20,10 +18,6 @@ class frmKabbalahAstrologySave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
-    QString PersonName() const override { return QString::fromStdString(value_.input.name); }
-
-  private:
-    astrology::AstrologyReadingValue value_;
 };
 
 }  // namespace sefirune::app

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <QPointer>
 
@@ -13,6 +15,7 @@
 #include "app/common/date_lists.h"
 #include "app/common/file_dialogs.h"
 #include "app/common/name_box.h"
+#include "app/common/reading_descriptor.h"
 #include "app/common/web_links.h"
 #include "common/calendar.h"
 #include "common/saved_reading.h"
@@ -21,8 +24,8 @@
 
 namespace sefirune::app {
 
-InputWindow::InputWindow(ReadingHost& host, const QString& formName)
-    : ReadingWindow(host, formName, Role::Input) {}
+InputWindow::InputWindow(ReadingHost& host, Reading reading)
+    : ReadingWindow(host, reading, Role::Input) {}
 
 QLabel* InputWindow::Caption(const char* objectName, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -84,6 +87,45 @@ bool InputWindow::Accepts(const Validation& check) {
     return false;
 }
 
+OneNameInputWindow::OneNameInputWindow(ReadingHost& host, Reading reading, const Texts& texts)
+    : InputWindow(host, reading) {
+    QVBoxLayout* content = SetBandedForm(texts.formWidth, texts.homeBusinessName);
+    QWidget* form = Form();
+
+    QGroupBox* details = YourDetails(ToQString(texts.refusal), form);
+
+    // A reading that saves its input to a file of its own reopens such files here.
+    const bool reopens = !Descriptor().savedFileSuffix.empty();
+    const Command& read = texts.reading;
+    readingButton_ =
+        Button(read.buttonName, QLatin1String(read.buttonCaption), form, [this] { Proceed(); });
+    QPushButton* openButton = nullptr;
+    if (reopens) {
+        openButton = Button("cmdOpen", QLatin1String(texts.openButtonCaption), form,
+                            [this] { OpenSaved(); });
+    }
+    QPushButton* exitButton =
+        Button("cmdExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
+
+    for (const Line& line : texts.introduction) {
+        content->addWidget(TextLine(line.objectName, QLatin1String(line.text), form, line.heading));
+    }
+    content->addWidget(details);
+    content->addLayout(ButtonRow({readingButton_, exitButton}));
+    if (reopens) content->addLayout(ButtonRow({openButton}));
+
+    std::vector<MenuItem> file;
+    file.push_back({read.itemName, QLatin1String(read.itemCaption), [this] { Proceed(); }});
+    if (reopens) {
+        file.push_back({"mnuOpen", QLatin1String(texts.openItemCaption), [this] { OpenSaved(); }});
+    }
+    file.push_back({"mnuFileExit", QStringLiteral("E&xit"), [this] { Unload(); }});
+    SetMenus(file, UpdateItemCaption::AccessKeyU);
+
+    // The window opens on the name box.
+    form->setFocusProxy(nameBox_);
+}
+
 QGroupBox* OneNameInputWindow::YourDetails(const QString& refusal, QWidget* parent) {
     auto* group = new QGroupBox(QStringLiteral("Your Details"), parent);
     NameControl(group, QStringLiteral("fraYourDetails"), group->title());
@@ -125,10 +167,6 @@ void OneNameInputWindow::FillDetailLists() {
     FillDateLists(dayList_, monthList_, yearList_, kLastReadingYear);
 }
 
-void OneNameInputWindow::FocusNameOnShow() {
-    Form()->setFocusProxy(nameBox_);
-}
-
 void OneNameInputWindow::EnterAndProceed(const store::ReadingRequest& request) {
     const auto* oneName = std::get_if<treeoflife::SunSignRequest>(&request);
     if (!oneName) return;
@@ -143,12 +181,16 @@ OneNameInputWindow::Details OneNameInputWindow::EnteredDetails() const {
     return {nameBox_->text().toStdString(), SelectedDate(dayList_, monthList_, yearList_)};
 }
 
-void OneNameInputWindow::OpenSavedReading(const QString& filter, std::string_view suffix,
-                                          const std::function<void()>& proceed) {
+void OneNameInputWindow::OpenSaved() {
     const QPointer<OneNameInputWindow> self(this);
+    const std::string_view suffix = Descriptor().savedFileSuffix;
+    const QString extension = ToQString(suffix);
+    const QString pattern = QStringLiteral("*.") + extension;
+    const QString filter = QLatin1String(Descriptor().savedFileDescription) + QStringLiteral(" (") +
+                           pattern + QStringLiteral(")|") + pattern;
     const std::optional<QString> path = ChooseOpenFile(
         Platform(), this,
-        OpenDialogRequest(QStringLiteral("Select the source file"), filter, ToQString(suffix)));
+        OpenDialogRequest(QStringLiteral("Select the source file"), filter, extension));
     if (!self || !path) return;
     if (!HasSavedReadingSuffix(path->toStdString(), suffix)) {
         Tell(ToQString(kCheckFileMessage), platform::MessageIcon::Critical);
@@ -166,7 +208,7 @@ void OneNameInputWindow::OpenSavedReading(const QString& filter, std::string_vie
     dayList_->setCurrentIndex(restored.date.dayIndex);
     monthList_->setCurrentIndex(restored.date.monthIndex);
     yearList_->setCurrentIndex(restored.yearIndex);
-    proceed();
+    Proceed();
 }
 
 }  // namespace sefirune::app

@@ -1,6 +1,7 @@
 #pragma once
 // ReadingHost: what the reading windows need from the main window that holds them. The
 // main window (frmMDI) implements it; reading windows receive it through their constructor.
+#include <QList>
 #include <QString>
 
 #include "common/readings.h"
@@ -28,6 +29,8 @@ class ReadingHost {
 
     // The loaded window of that name (its objectName, e.g. "frmKabbalahRuneMain"), or null.
     virtual ReadingWindow* LoadedWindow(const QString& formName) const = 0;
+    // The loaded windows, in the order they were loaded.
+    virtual QList<ReadingWindow*> LoadedWindows() const = 0;
     // Whether the window is loaded: taken in and not yet unloaded.
     virtual bool IsLoaded(const ReadingWindow* window) const = 0;
     // Takes a new window into the client area and runs its load steps (Load()); it stays

@@ -20,6 +20,7 @@
 #include "app/common/link_label.h"
 #include "app/common/modal_guard.h"
 #include "app/common/people_menu.h"
+#include "app/common/reading_descriptor.h"
 #include "app/common/reading_order.h"
 #include "app/common/result_window.h"
 
@@ -27,6 +28,19 @@ namespace sefirune::app {
 namespace {
 
 constexpr int kBottomButtonSpacing = 6;
+
+const char* FormNameOf(const ReadingDescriptor& reading, ReadingWindow::Role role) {
+    switch (role) {
+        case ReadingWindow::Role::Input:
+            return reading.inputFormName;
+        case ReadingWindow::Role::Result:
+            return reading.resultFormName;
+        case ReadingWindow::Role::Report:
+        case ReadingWindow::Role::Standalone:  // no reading's window
+            break;
+    }
+    return reading.reportFormName;
+}
 
 }  // namespace
 
@@ -46,6 +60,12 @@ ReadingWindow::ReadingWindow(ReadingHost& host, const QString& formName, Role ro
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (scroller_ && now && form_->isAncestorOf(now)) ScrollIntoView(now);
     });
+}
+
+ReadingWindow::ReadingWindow(ReadingHost& host, Reading reading, Role role)
+    : ReadingWindow(host, QLatin1String(FormNameOf(*host.Describe(reading), role)), role) {
+    descriptor_ = host.Describe(reading);
+    setWindowTitle(QLatin1String(descriptor_->windowTitle));
 }
 
 void ReadingWindow::SetForm(QWidget* form) {
@@ -224,7 +244,7 @@ void ReadingWindow::OnTriggered(QAction* item, std::function<void()> action) {
     });
 }
 
-QList<QAction*> ReadingWindow::SetMenus(std::initializer_list<MenuItem> fileItems,
+QList<QAction*> ReadingWindow::SetMenus(const std::vector<MenuItem>& fileItems,
                                         UpdateItemCaption updateCaption) {
     auto* file = new QMenu(QStringLiteral("&File"), this);
     file->setObjectName(QStringLiteral("mnuFile"));

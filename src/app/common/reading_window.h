@@ -16,7 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 #include "app/common/help_menus.h"
 #include "app/common/reading_host.h"
@@ -33,6 +33,7 @@ class QVBoxLayout;
 namespace sefirune::app {
 
 class ResultWindow;
+struct ReadingDescriptor;
 
 class ReadingWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -42,6 +43,9 @@ class ReadingWindow : public QMdiSubWindow {
     enum class Role { Input, Result, Report, Standalone };
 
     ReadingWindow(ReadingHost& host, const QString& formName, Role role);
+    // A window of a reading the host carries: its form name is the one the reading's
+    // descriptor gives windows of its role, its title the reading's.
+    ReadingWindow(ReadingHost& host, Reading reading, Role role);
 
     // The entries of the menu bar while this window is active, in order; none for a window
     // without menus (a report window), which leaves the main window's own menus standing.
@@ -76,6 +80,8 @@ class ReadingWindow : public QMdiSubWindow {
 
   protected:
     ReadingHost& Host() const { return host_; }
+    // The description of the window's reading; only for a window of a reading.
+    const ReadingDescriptor& Descriptor() const { return *descriptor_; }
     platform::Platform& Platform() const { return host_.Platform(); }
 
     // Places the window by the load rule once its size is known: centred on the width of the
@@ -106,7 +112,7 @@ class ReadingWindow : public QMdiSubWindow {
         QString caption;
         std::function<void()> action;
     };
-    QList<QAction*> SetMenus(std::initializer_list<MenuItem> fileItems,
+    QList<QAction*> SetMenus(const std::vector<MenuItem>& fileItems,
                              UpdateItemCaption updateCaption);
 
     // The form of an input or result window: the discussion-board band across the top, the
@@ -150,6 +156,7 @@ class ReadingWindow : public QMdiSubWindow {
     void SetScrolling(bool scrolling);
 
     ReadingHost& host_;
+    const ReadingDescriptor* descriptor_ = nullptr;
     Role role_;
     QList<QAction*> menuActions_;
     QHBoxLayout* bottomButtons_ = nullptr;
@@ -161,12 +168,19 @@ class ReadingWindow : public QMdiSubWindow {
     bool showing_ = false;
 };
 
-// The loaded window of class W (found by its kFormName), or a newly loaded one.
+// The loaded window of class W, or null.
+template <class W>
+W* Loaded(const ReadingHost& host) {
+    for (ReadingWindow* window : host.LoadedWindows()) {
+        if (auto* loaded = qobject_cast<W*>(window)) return loaded;
+    }
+    return nullptr;
+}
+
+// The loaded window of class W, or a newly loaded one.
 template <class W>
 W& LoadedOrNew(ReadingHost& host) {
-    if (auto* loaded = qobject_cast<W*>(host.LoadedWindow(QLatin1String(W::kFormName)))) {
-        return *loaded;
-    }
+    if (W* loaded = Loaded<W>(host)) return *loaded;
     auto* window = new W(host);
     host.LoadWindow(window);
     return *window;

@@ -11,6 +11,7 @@
 
 #include "app/common/controls.h"
 #include "app/common/link_label.h"
+#include "app/common/reading_descriptor.h"
 #include "app/common/report_preview.h"
 #include "common/saved_reading.h"
 #include "platform/qtcore/file_writer.h"
@@ -25,11 +26,24 @@ constexpr int kFormWidth = 760;
 
 }  // namespace
 
-ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup& setup)
-    : ReadingWindow(host, QLatin1String(setup.formName), Role::Report),
+ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, Reading reading,
+                           const Setup& setup)
+    : ReadingWindow(host, reading, Role::Report),
       result_(&result),
       resultToTop_(setup.resultToTop) {
-    setWindowTitle(setup.caption);
+    MakeForm(setup);
+}
+
+ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const QString& formName,
+                           const QString& caption, const Setup& setup)
+    : ReadingWindow(host, formName, Role::Report),
+      result_(&result),
+      resultToTop_(setup.resultToTop) {
+    setWindowTitle(caption);
+    MakeForm(setup);
+}
+
+void ReportWindow::MakeForm(const Setup& setup) {
     auto* form = new QWidget;
     form->setObjectName(objectName() + QStringLiteral("Body"));
     platform::Platform& platform = Platform();
@@ -44,7 +58,7 @@ ReportWindow::ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup
     forumLink_->setAlignment(Qt::AlignCenter);
 
     preview_ = new ReportPreview(platform, form);
-    preview_->setAccessibleName(setup.caption);
+    preview_->setAccessibleName(windowTitle());
     preview_->setMinimumSize(720, 430);
 
     homePageLink_ = new LinkLabel(QStringLiteral("Label1"),
@@ -146,9 +160,9 @@ void ReportWindow::SaveToChosenFile(const platform::FileDialogRequest& request,
          platform::MessageIcon::Critical);
 }
 
-void ReportWindow::SaveReadingInput(const QString& title, std::string_view suffix,
-                                    const ReadingInput& input) {
-    const QString extension = ToQString(suffix);
+void ReportWindow::SaveReadingInput(const ReadingInput& input) {
+    const QString title = QLatin1String(Descriptor().savedFileDescription);
+    const QString extension = ToQString(Descriptor().savedFileSuffix);
     SaveToChosenFile(
         SaveDialogRequest(title, title + QStringLiteral(" | *.") + extension, extension),
         [&input] { return QByteArray::fromStdString(SavedReadingBytes(input)); });

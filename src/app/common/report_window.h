@@ -24,14 +24,16 @@ class ReportWindow : public ReadingWindow {
     Q_OBJECT
   public:
     struct Setup {
-        const char* formName;
-        QString caption;
         const char* homeBusinessName;  // the home-business label's objectName
         bool resultToTop;              // the result window comes back at the top edge
         QString saveCaption = QStringLiteral("&Save");
     };
     // result: the result window this report stands in for, hidden while the report is open.
-    ReportWindow(ReadingHost& host, ReadingWindow& result, const Setup& setup);
+    ReportWindow(ReadingHost& host, ReadingWindow& result, Reading reading, const Setup& setup);
+    // A report of no single reading (one person's four readings), with its own form name and
+    // caption.
+    ReportWindow(ReadingHost& host, ReadingWindow& result, const QString& formName,
+                 const QString& caption, const Setup& setup);
 
     // Places the window, switches the preview's links on and builds the report into it.
     void Load() override;
@@ -62,14 +64,16 @@ class ReportWindow : public ReadingWindow {
     // shows a critical message naming the file and why.
     void SaveToChosenFile(const platform::FileDialogRequest& request,
                           const std::function<QByteArray()>& content);
-    // The Save of the readings that reopen: the save dialog titled title, filtered as
-    // "title | *.suffix" with suffix as its default extension, then the reading's input,
-    // scrambled, into the file chosen.
-    void SaveReadingInput(const QString& title, std::string_view suffix, const ReadingInput& input);
+    // The Save of the readings that reopen: the save dialog titled with the description of the
+    // reading's saved file, filtered as "description | *.suffix" with its suffix as default
+    // extension, then the reading's input, scrambled, into the file chosen.
+    void SaveReadingInput(const ReadingInput& input);
 
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void MakeForm(const Setup& setup);
+
     // The controls, each with its object name beside it.
     ReportPreview* preview_;       // RTB
     QPushButton* saveButton_;      // cmdSave
@@ -84,6 +88,24 @@ class ReportWindow : public ReadingWindow {
     // every reading window is unloaded), and then nothing comes back.
     QPointer<ReadingWindow> result_;
     bool resultToTop_;
+};
+
+// The report window of a reading whose value the result window hands over: the value is
+// kept for the report and the save, and its input names the person the report is for.
+template <class Value>
+class ReadingReportWindow : public ReportWindow {
+  public:
+    ReadingReportWindow(ReadingHost& host, ReadingWindow& result, Reading reading,
+                        const Setup& setup, const Value& value)
+        : ReportWindow(host, result, reading, setup), value_(value) {}
+
+  protected:
+    // The reading the report is made from.
+    const Value& Shown() const { return value_; }
+    QString PersonName() const override { return QString::fromStdString(FullName(value_.input)); }
+
+  private:
+    Value value_;
 };
 
 }  // namespace sefirune::app

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 
 #include "app/common/controls.h"
 #include "app/common/file_dialogs.h"
 #include "app/common/one_line_label.h"
+#include "app/common/reading_descriptor.h"
 #include "app/common/working_window.h"
 #include "common/calendar.h"
 #include "platform/qtcore/file_writer.h"
@@ -57,9 +59,10 @@ void AttributeGrid::SetValue(QLabel* value, std::string_view text) {
     SetValue(value, ToQString(text));
 }
 
-store::RecordedInput ResultWindow::Recorded(Reading kind, const ReadingInput& input) {
+store::RecordedInput ResultWindow::Recorded(const ReadingInput& input) const {
     const int month = MonthIndexFromName(input.month).value_or(0);
-    return store::RecordedInput::OneName(kind, {input.name, {input.day - 1, month, input.year}});
+    return store::RecordedInput::OneName(Descriptor().reading,
+                                         {input.name, {input.day - 1, month, input.year}});
 }
 
 void ResultWindow::ShowWorking() {
@@ -81,21 +84,38 @@ void ResultWindow::SavePicture(PictureSize size) {
          platform::MessageIcon::Critical);
 }
 
-ResultWindow::ResultWindow(ReadingHost& host, const QString& formName)
-    : ReadingWindow(host, formName, Role::Result) {}
+ResultWindow::ResultWindow(ReadingHost& host, Reading reading)
+    : ReadingWindow(host, reading, Role::Result) {}
 
-ResultWindow::ReportingFileMenu ResultWindow::SetReportingMenus(std::function<void()> print,
-                                                                std::function<void()> back,
-                                                                UpdateItemCaption updateCaption) {
-    const QList<QAction*> file =
-        SetMenus({{"mnuFilePrint", QStringLiteral("Print"), std::move(print)},
-                  {"mnuFileBack", QStringLiteral("&Back"), std::move(back)},
-                  {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
-                 updateCaption);
-    return {file[0], file[1], file[2]};
+QPushButton* ResultWindow::SetReportingControls(std::initializer_list<ReportingButton> buttons,
+                                                std::function<void()> print,
+                                                std::function<void()> back,
+                                                UpdateItemCaption updateCaption) {
+    QPushButton* backButton = nullptr;
+    for (const ReportingButton button : buttons) {
+        switch (button) {
+            case ReportingButton::Back:
+                backButton = Button("cmdBack", QStringLiteral("&Back"), Form(), back);
+                AddBottomButton(backButton);
+                break;
+            case ReportingButton::Print:
+                AddBottomButton(Button("cmdPrint", QStringLiteral("&Print"), Form(), print));
+                break;
+            case ReportingButton::Exit:
+                AddBottomButton(
+                    Button("cmdMdiExit", QStringLiteral("&Exit"), Form(), [this] { Unload(); }));
+                break;
+        }
+    }
+    SetMenus({{"mnuFilePrint", QStringLiteral("Print"), std::move(print)},
+              {"mnuFileBack", QStringLiteral("&Back"), std::move(back)},
+              {"mnuFileExit", QStringLiteral("Exit"), [this] { Unload(); }}},
+             updateCaption);
+    return backButton;
 }
 
-void ResultWindow::ReturnTo(ReadingWindow& input) {
+void ResultWindow::ReturnTo(ReadingWindow& input, bool toTop) {
+    if (toTop) input.MoveToTop();
     Host().ShowWindow(&input);
     Unload();
     Host().SetStartPanelVisible(false);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "app/common/reading_picture.h"
@@ -38,7 +39,7 @@ class AttributeGrid final : public QGridLayout {
 class ResultWindow : public ReadingWindow {
     Q_OBJECT
   public:
-    ResultWindow(ReadingHost& host, const QString& formName);
+    ResultWindow(ReadingHost& host, Reading reading);
 
     // The input the shown reading was made from, as the People book records it.
     virtual store::RecordedInput ShownInput() const = 0;
@@ -59,21 +60,20 @@ class ResultWindow : public ReadingWindow {
   protected:
     // A one-name reading's input as the People book records it: the name as the reading took
     // it and the date lists' positions of its date.
-    static store::RecordedInput Recorded(Reading kind, const ReadingInput& input);
+    store::RecordedInput Recorded(const ReadingInput& input) const;
 
-    // The "&File" menu of a result window that has a report: "Print", "&Back" and "Exit"
-    // (mnuFilePrint, mnuFileBack, mnuFileExit), then the shared entries.
-    struct ReportingFileMenu {
-        QAction* print;
-        QAction* back;
-        QAction* exit;
-    };
-    ReportingFileMenu SetReportingMenus(std::function<void()> print, std::function<void()> back,
-                                        UpdateItemCaption updateCaption);
+    // The bottom buttons of a result window that has a report, made and placed in the order
+    // given: Back (cmdBack), Print (cmdPrint) and Exit (cmdMdiExit, which unloads the window);
+    // then its "&File" menu: "Print", "&Back" and "Exit" (mnuFilePrint, mnuFileBack,
+    // mnuFileExit), and the shared entries. Returns the Back button.
+    enum class ReportingButton { Back, Print, Exit };
+    QPushButton* SetReportingControls(std::initializer_list<ReportingButton> buttons,
+                                      std::function<void()> print, std::function<void()> back,
+                                      UpdateItemCaption updateCaption);
 
-    // Back: the input window comes back, this window goes, and the start panel that its
-    // unload has just brought up goes away again.
-    void ReturnTo(ReadingWindow& input);
+    // Back: the input window comes back, at the top edge when toTop, this window goes, and the
+    // start panel that its unload has just brought up goes away again.
+    void ReturnTo(ReadingWindow& input, bool toTop = false);
 
   private:
     bool recorded_ = false;

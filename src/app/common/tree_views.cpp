@@ -32,8 +32,38 @@ constexpr std::array<QLabel * PathView::*, tree::kPathAttributeCount> kPathLabel
     &PathView::lblElement,
 };
 
+// The result windows' captions of the attributes, in the order of the enums; blanks kept as
+// shown.
+constexpr std::array<tree::SphereCaption, tree::kSphereAttributeCount> kSphereCaptions = {{
+    {tree::SphereAttribute::SphereSign, "Sphere Sign"},
+    {tree::SphereAttribute::PositionInTreeOfLife, "Position In Tree Of Life"},
+    {tree::SphereAttribute::PlanetaryRuler, "Planetary Ruler"},
+    {tree::SphereAttribute::Archangel, "Archangel"},
+    {tree::SphereAttribute::LuckyDay, "Lucky Day"},
+    {tree::SphereAttribute::Color, "Color "},
+    {tree::SphereAttribute::Wood, "Wood"},
+    {tree::SphereAttribute::Keyword, "Keyword"},
+    {tree::SphereAttribute::Metal, "Metal"},
+}};
+constexpr std::array<tree::PathCaption, tree::kPathAttributeCount> kPathCaptions = {{
+    {tree::PathAttribute::HebrewLetter, "Hebrew Letter"},
+    {tree::PathAttribute::Location, "Location"},
+    {tree::PathAttribute::TarotCorrespondence, "Tarot Correspondence"},
+    {tree::PathAttribute::CorrespondingPlanet, "Corresponding Planet"},
+    {tree::PathAttribute::YetsiraticAttribution, "Yetsiratic Attribution"},
+    {tree::PathAttribute::Color, "Color"},
+    {tree::PathAttribute::Element, "Element"},
+}};
+static_assert(tree::RowsInEnumOrder(kSphereCaptions));
+static_assert(tree::RowsInEnumOrder(kPathCaptions));
+
 QString ControlName(const QString& which, std::string_view attributeName) {
     return QStringLiteral("lbl") + which + ToQString(attributeName);
+}
+
+void AddPathRow(PathView& view, tree::PathAttribute attribute, const PathRowMaker& addRow) {
+    view.Value(attribute) = addRow(ControlName(QString(), tree::AttributeName(attribute)),
+                                   ToQString(kPathCaptions[tree::Index(attribute)].caption));
 }
 
 }  // namespace
@@ -96,7 +126,7 @@ void AddSphereAttributes(SphereView& view, QGridLayout* grid, std::span<const Sp
     for (const SphereCell& cell : cells) {
         const QString name = ControlName(which, tree::AttributeName(cell.attribute));
         const QString captionName = name + QStringLiteral("Caption");
-        const QString captionText = QLatin1String(cell.caption);
+        const QString captionText = ToQString(kSphereCaptions[tree::Index(cell.attribute)].caption);
         QLabel* value = nullptr;
         QLabel* caption = nullptr;
         if (style.valueFirst) {
@@ -126,12 +156,13 @@ void ShowSphere(const SphereView& view, const tree::Sephirah& sphere) {
         AttributeGrid::SetValue(view.Value(row.attribute), tree::Value(sphere, row.attribute));
 }
 
-void AddPathAttributes(PathView& view, std::span<const tree::PathCaption> rows,
+void AddPathAttributes(PathView& view, std::span<const tree::PathAttribute> rows,
                        const PathRowMaker& addRow) {
-    for (const tree::PathCaption& row : rows) {
-        view.Value(row.attribute) = addRow(
-            ControlName(QString(), tree::AttributeName(row.attribute)), ToQString(row.caption));
-    }
+    for (const tree::PathAttribute attribute : rows) AddPathRow(view, attribute, addRow);
+}
+
+void AddPathAttributes(PathView& view, const PathRowMaker& addRow) {
+    for (const auto& row : tree::kPathAttributes) AddPathRow(view, row.attribute, addRow);
 }
 
 void ShowPath(const PathView& view, const tree::TreePath& path) {

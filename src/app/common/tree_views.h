@@ -2,7 +2,8 @@
 // The Tree of Life reading as the astrology and tarot result windows show it: a view of each
 // of the two spheres (its name as a heading, its description and its archangel's, its nine
 // attributes) and a view of the path (its name and attributes), built and filled here from
-// the core's table of attributes. Each window gives its captions, its order and its layout.
+// the core's table of attributes, each attribute under the caption both windows give it. Each
+// window gives its order and its layout.
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -64,7 +65,6 @@ struct SphereView {
 // A sphere attribute's cell: its caption at grid row 2 * row, its value in the row beneath.
 struct SphereCell {
     treeoflife::SphereAttribute attribute;
-    const char* caption;  // blanks kept as shown
     int row;
     int column;
     int columnSpan = 1;
@@ -104,8 +104,10 @@ struct PathView {
 // Makes the path's attribute rows in the order given, each by the window's own row maker,
 // which is handed the value's object name ("lbl" + the attribute's name) and its caption.
 using PathRowMaker = std::function<QLabel*(const QString& objectName, const QString& caption)>;
-void AddPathAttributes(PathView& view, std::span<const treeoflife::PathCaption> rows,
+void AddPathAttributes(PathView& view, std::span<const treeoflife::PathAttribute> rows,
                        const PathRowMaker& addRow);
+// The same with every attribute, in the order of the core's table.
+void AddPathAttributes(PathView& view, const PathRowMaker& addRow);
 
 // Writes the path's name and attributes into its view.
 void ShowPath(const PathView& view, const treeoflife::TreePath& path);

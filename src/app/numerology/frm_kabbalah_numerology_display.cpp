@@ -14,7 +14,6 @@
 #include "app/common/controls.h"
 #include "app/numerology/frm_kabbalah_numerology_main.h"
 #include "app/numerology/frm_kabbalah_numerology_save.h"
-#include "app/numerology/numerology_reading.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -28,8 +27,7 @@ constexpr const char* kDescriptionNames[numerology::kPageCount] = {
 }  // namespace
 
 frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
-    : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(NumerologyReading().windowTitle));
+    : ResultWindow(host, Reading::Numerology) {
     QVBoxLayout* content = SetBandedForm(700, "Label2");
     QWidget* form = Form();
 
@@ -70,21 +68,14 @@ frmKabbalahNumerologyDisplay::frmKabbalahNumerologyDisplay(ReadingHost& host)
         boxes->addWidget(box, 0, 0);
     }
 
-    backButton_ = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
-    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
-    AddBottomButton(backButton_);
-    AddBottomButton(printButton_);
+    SetReportingControls(
+        {ReportingButton::Back, ReportingButton::Print}, [this] { Print(); }, [this] { Back(); },
+        UpdateItemCaption::AccessKeyC);
 
     content->addWidget(heading_);
     content->addWidget(tabs_);
     content->addWidget(valueLine_);
     content->addLayout(boxes);
-
-    const ReportingFileMenu file =
-        SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyC);
-    printAction_ = file.print;
-    backAction_ = file.back;
-    exitAction_ = file.exit;
 
     // Wide enough for the whole tab strip in the font in use.
     form->setFixedWidth(std::max(form->width(), tabs_->sizeHint().width() + 40));

@@ -8,9 +8,7 @@
 #include "app/common/result_window.h"
 #include "numerology/numerology_flow.h"
 
-class QAction;
 class QLabel;
-class QPushButton;
 class QTabBar;
 
 namespace sefirune::app {
@@ -18,9 +16,6 @@ namespace sefirune::app {
 class frmKabbalahNumerologyDisplay final : public ResultWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahNumerologyDisplay";
-    static constexpr Reading kReading = Reading::Numerology;
-
     explicit frmKabbalahNumerologyDisplay(ReadingHost& host);
 
     // Fills the six description boxes in page order and shows tab 1 with its value line.
@@ -51,11 +46,6 @@ class frmKabbalahNumerologyDisplay final : public ResultWindow {
     // txtDescriptionLuckyColor, txtDescriptionMoneyNo, txtDescriptionFHIndication,
     // txtDescriptionFHInfluence, txtDescriptionSHIndication.
     std::array<DescriptionBox*, numerology::kPageCount> descriptions_;
-    QPushButton* backButton_;   // cmdBack
-    QPushButton* printButton_;  // cmdPrint
-    QAction* printAction_;      // mnuFilePrint
-    QAction* backAction_;       // mnuFileBack
-    QAction* exitAction_;       // mnuFileExit
 
     numerology::NumerologyReadingValue shown_;
 };

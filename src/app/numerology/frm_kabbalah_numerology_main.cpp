@@ -11,7 +11,6 @@
 #include "app/common/controls.h"
 #include "app/common/date_lists.h"
 #include "app/numerology/frm_kabbalah_numerology_display.h"
-#include "app/numerology/numerology_reading.h"
 #include "common/calendar.h"
 #include "common/name_filter.h"
 #include "numerology/numerology.h"
@@ -29,8 +28,7 @@ QGroupBox* Frame(const char* objectName, const QString& title, QWidget* parent) 
 }  // namespace
 
 frmKabbalahNumerologyMain::frmKabbalahNumerologyMain(ReadingHost& host)
-    : InputWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(NumerologyReading().windowTitle));
+    : InputWindow(host, kReading) {
     QVBoxLayout* content = SetBandedForm(700, "Label6");
     QWidget* form = Form();
     const QString refusal = ToQString(kNumerologyNameRefusal);

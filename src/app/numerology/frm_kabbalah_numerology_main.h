@@ -13,8 +13,7 @@ namespace sefirune::app {
 class frmKabbalahNumerologyMain final : public InputWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahNumerologyMain";
-    // The title of the reading's windows: this one, its result window and its report.
+    // The reading this window opens.
     static constexpr Reading kReading = Reading::Numerology;
 
     explicit frmKabbalahNumerologyMain(ReadingHost& host);

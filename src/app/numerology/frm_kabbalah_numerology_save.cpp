@@ -1,6 +1,5 @@
 #include "app/numerology/frm_kabbalah_numerology_save.h"
 
-#include "app/numerology/numerology_reading.h"
 #include "report/reading_reports.h"
 #include "report/rtf_writer.h"
 
@@ -8,12 +7,10 @@ namespace sefirune::app {
 
 frmKabbalahNumerologySave::frmKabbalahNumerologySave(
     ReadingHost& host, ReadingWindow& resultWindow, const numerology::NumerologyReadingValue& value)
-    : ReportWindow(host, resultWindow,
-                   {kFormName, QLatin1String(NumerologyReading().windowTitle), "Label7", false}),
-      value_(value) {}
+    : ReadingReportWindow(host, resultWindow, Reading::Numerology, {"Label7", false}, value) {}
 
 report::Report frmKabbalahNumerologySave::BuildReport() {
-    return report::BuildNumerologyReport(value_.result, value_.descriptions);
+    return report::BuildNumerologyReport(Shown().result, Shown().descriptions);
 }
 
 void frmKabbalahNumerologySave::Save() {

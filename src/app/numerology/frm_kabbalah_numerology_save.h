@@ -7,12 +7,10 @@
 
 namespace sefirune::app {
 
-class frmKabbalahNumerologySave final : public ReportWindow {
+class frmKabbalahNumerologySave final
+    : public ReadingReportWindow<numerology::NumerologyReadingValue> {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahNumerologySave";
-    static constexpr Reading kReading = Reading::Numerology;
-
     frmKabbalahNumerologySave(ReadingHost& host, ReadingWindow& resultWindow,
                               const numerology::NumerologyReadingValue& value);
 
@@ -20,16 +18,6 @@ class frmKabbalahNumerologySave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
-    QString PersonName() const override {
-        const numerology::NumerologyInput& input = value_.input;
-        return QString::fromStdString(input.middleName.empty()
-                                          ? input.firstName + " " + input.lastName
-                                          : input.firstName + " " + input.middleName + " " +
-                                                input.lastName);
-    }
-
-  private:
-    numerology::NumerologyReadingValue value_;
 };
 
 }  // namespace sefirune::app

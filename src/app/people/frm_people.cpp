@@ -107,7 +107,7 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
     for (const Reading reading : kReadings) {
         const ReadingDescriptor* described = Host().Describe(reading);
         if (!described) continue;
-        QAction* item = readings->addAction(QLatin1String(described->name));
+        QAction* item = readings->addAction(QLatin1String(described->Name()));
         item->setObjectName(QStringLiteral("mnuRead") + QString::number(int(reading)));
         OnTriggered(item, [this, reading] { ReadForPerson(reading); });
     }
@@ -131,7 +131,7 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
     journal_ = new JournalModel(
         [&host](Reading reading) {
             const ReadingDescriptor* described = host.Describe(reading);
-            return described ? QString(QLatin1String(described->name)) : QString();
+            return described ? QString(QLatin1String(described->Name())) : QString();
         },
         this);
     journalTable_ = new JournalView(form);

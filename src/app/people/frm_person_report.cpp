@@ -8,11 +8,10 @@ namespace sefirune::app {
 
 frmPersonReport::frmPersonReport(ReadingHost& host, ReadingWindow& people,
                                  const store::PersonDetails& person)
-    : ReportWindow(host, people,
-                   {kFormName,
-                    QLatin1String(platform::kApplicationTitle) + QStringLiteral(" - ") +
-                        store::FullName(person),
-                    "lblHomeBusiness", false, QStringLiteral("&Save as RTF...")}),
+    : ReportWindow(host, people, QLatin1String(kFormName),
+                   QLatin1String(platform::kApplicationTitle) + QStringLiteral(" - ") +
+                       store::FullName(person),
+                   {"lblHomeBusiness", false, QStringLiteral("&Save as RTF...")}),
       person_(person) {}
 
 report::Report frmPersonReport::BuildReport() {

@@ -9,7 +9,6 @@
 #include "app/common/controls.h"
 #include "app/pictures/pictures.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
-#include "app/runes/rune_reading.h"
 #include "platform/qtcore/text.h"
 #include "runes/runes.h"
 
@@ -21,8 +20,7 @@ constexpr QSize kStoneSize(113, 151);
 }  // namespace
 
 frmKabbalahRuneDisplay::frmKabbalahRuneDisplay(ReadingHost& host)
-    : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(RuneReading().windowTitle));
+    : ResultWindow(host, Reading::Runes) {
     QVBoxLayout* content = SetBandedForm(700);
     content->setSpacing(8);
     QWidget* form = Form();

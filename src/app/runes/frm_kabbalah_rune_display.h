@@ -14,9 +14,6 @@ namespace sefirune::app {
 class frmKabbalahRuneDisplay final : public ResultWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahRuneDisplay";
-    static constexpr Reading kReading = Reading::Runes;
-
     explicit frmKabbalahRuneDisplay(ReadingHost& host);
 
     // cmdBack and mnuFileBack: the input window comes back, this window goes, and the start
@@ -27,7 +24,7 @@ class frmKabbalahRuneDisplay final : public ResultWindow {
     // the reading.
     void ShowRuneReading(const runes::RuneReadingValue& value);
     const runes::RuneReadingValue& ShownReading() const { return shown_; }
-    store::RecordedInput ShownInput() const override { return Recorded(kReading, shown_.input); }
+    store::RecordedInput ShownInput() const override { return Recorded(shown_.input); }
     Working ShownWorking() const override;
     bool HasPicture() const override { return true; }
     QImage SharePicture(PictureSize size) const override;

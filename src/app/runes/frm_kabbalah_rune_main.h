@@ -3,33 +3,22 @@
 // name and a date of birth and asks for the rune stone of that date.
 #include "app/common/input_window.h"
 
-class QAction;
-class QPushButton;
-
 namespace sefirune::app {
 
 class frmKabbalahRuneMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahRuneMain";
-    // The title of the reading's windows: this one, its result window and its report.
+    // The reading this window opens.
     static constexpr Reading kReading = Reading::Runes;
 
     explicit frmKabbalahRuneMain(ReadingHost& host);
 
     // cmdKabbalahRunes, mnuGenerateKabbalahRunes, Escape, and Enter away from the buttons:
     // checks the input, then shows the reading in the result window and steps aside.
-    void GenerateReading();
-    void Proceed() override { GenerateReading(); }
+    void Proceed() override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    // The controls, each with its object name beside it.
-    QPushButton* readingButton_;  // cmdKabbalahRunes
-    QPushButton* exitButton_;     // cmdExit
-    QAction* readingAction_;      // mnuGenerateKabbalahRunes
 };
 
 }  // namespace sefirune::app

@@ -55,8 +55,8 @@ QStringList UnloadOrder() {
     for (const auto formName :
          {&ReadingDescriptor::reportFormName, &ReadingDescriptor::inputFormName,
           &ReadingDescriptor::resultFormName}) {
-        for (const ReadingDescriptor* reading : InstalledReadings()) {
-            if (const char* name = reading->*formName) order << QLatin1String(name);
+        for (const ReadingDescriptor& reading : InstalledReadings()) {
+            if (const char* name = reading.*formName) order << QLatin1String(name);
         }
     }
     return order;
@@ -240,7 +240,7 @@ void frmMDI::CreateStartPanel() {
     for (int i = 0; i < 8; ++i) {
         const char* caption =
             IsReadingCaption(i)
-                ? InstalledReadings()[static_cast<std::size_t>(i - kFirstReadingCaption)]->name
+                ? InstalledReadings()[static_cast<std::size_t>(i - kFirstReadingCaption)].Name()
                 : kCaptionTexts[i];
         auto* label = new QLabel(QLatin1String(caption), startPanel_);
         NameControl(label, IndexedName("lblCaption", i), label->text());
@@ -281,7 +281,7 @@ void frmMDI::CreateStartPanel() {
     auto* buttons = new QHBoxLayout(readingButtonRow_);
     buttons->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < static_cast<int>(kReadingCount); ++i) {
-        const ReadingDescriptor& reading = *InstalledReadings()[static_cast<std::size_t>(i)];
+        const ReadingDescriptor& reading = InstalledReadings()[static_cast<std::size_t>(i)];
         auto* button = new QPushButton(QLatin1String(reading.buttonText), readingButtonRow_);
         NameControl(button, IndexedName("cmdSelectOption", i), button->text());
         button->setIcon(UiPixmap(reading.emblem, button->devicePixelRatio()));
@@ -407,16 +407,16 @@ void frmMDI::LayOutStartPanel() {
 void frmMDI::OpenReading(Reading reading) {
     const InstalledReadingList& readings = InstalledReadings();
     const auto found = std::find_if(readings.begin(), readings.end(),
-                                    [reading](const auto* r) { return r->reading == reading; });
+                                    [reading](const auto& r) { return r.reading == reading; });
     // Nothing is unloaded under an open modal window: its caller may be one of the windows.
-    if (found == readings.end() || !(*found)->makeInputWindow || platform_.IsModalOpen()) return;
+    if (found == readings.end() || !found->makeInputWindow || platform_.IsModalOpen()) return;
     static const QStringList kUnloadOrder = UnloadOrder();
     for (const QString& formName : kUnloadOrder) {
         if (ReadingWindow* window = LoadedWindow(formName)) window->Unload();
     }
     lastOpened_ = static_cast<std::size_t>(found - readings.begin());
     SetStartPanelVisible(false);
-    ReadingWindow* input = (*found)->makeInputWindow(*this);
+    ReadingWindow* input = found->makeInputWindow(*this);
     LoadWindow(input);
     ShowWindow(input);
 }
@@ -437,6 +437,14 @@ ReadingWindow* frmMDI::LoadedWindow(const QString& formName) const {
         if (window && window->objectName() == formName) return window;
     }
     return nullptr;
+}
+
+QList<ReadingWindow*> frmMDI::LoadedWindows() const {
+    QList<ReadingWindow*> windows;
+    for (const auto& window : loadedWindows_) {
+        if (window) windows << window;
+    }
+    return windows;
 }
 
 bool frmMDI::IsLoaded(const ReadingWindow* window) const {
@@ -491,8 +499,8 @@ bool frmMDI::PanelHiddenByOtherThan(const ReadingWindow* window) const {
 }
 
 const ReadingDescriptor* frmMDI::Describe(Reading reading) const {
-    for (const ReadingDescriptor* described : InstalledReadings()) {
-        if (described->reading == reading) return described;
+    for (const ReadingDescriptor& described : InstalledReadings()) {
+        if (described.reading == reading) return &described;
     }
     return nullptr;
 }

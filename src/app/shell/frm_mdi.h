@@ -40,6 +40,7 @@ class frmMDI final : public QMainWindow, public ReadingHost {
     // ReadingHost
     platform::Platform& Platform() const override { return platform_; }
     ReadingWindow* LoadedWindow(const QString& formName) const override;
+    QList<ReadingWindow*> LoadedWindows() const override;
     bool IsLoaded(const ReadingWindow* window) const override;
     void LoadWindow(ReadingWindow* window) override;
     void ShowWindow(ReadingWindow* window) override;

@@ -29,7 +29,6 @@
 #include "app/pictures/pictures.h"
 #include "app/tarot/frm_kabbalah_tarot_main.h"
 #include "app/tarot/frm_kabbalah_tarot_save.h"
-#include "app/tarot/tarot_reading.h"
 #include "platform/qtcore/text.h"
 
 namespace sefirune::app {
@@ -52,26 +51,28 @@ QLabel* ValueLabel(const QString& objectName, QWidget* parent) {
     return app::ValueLabel(objectName, parent, ValueWrap::OneLine);
 }
 
-// A sphere's attributes, caption over value; the keyword, the longest, has two columns.
+// A sphere's attributes, caption over value.
 constexpr SphereCell kSphereCells[] = {
-    {tree::SphereAttribute::SphereSign, "Sphere Sign", 0, 0},
-    {tree::SphereAttribute::PositionInTreeOfLife, "Position In Tree Of Life", 0, 1},
-    {tree::SphereAttribute::Color, "Color ", 0, 2},
-    {tree::SphereAttribute::Archangel, "Archangel", 1, 0},
-    {tree::SphereAttribute::LuckyDay, "Lucky Day", 1, 1},
-    {tree::SphereAttribute::Wood, "Wood", 2, 0},
-    {tree::SphereAttribute::Metal, "Metal", 2, 1},
-    {tree::SphereAttribute::PlanetaryRuler, "Planetary Ruler", 3, 0},
-    {tree::SphereAttribute::Keyword, "Keyword", 3, 1, 2},
+    {tree::SphereAttribute::SphereSign, 0, 0},
+    {tree::SphereAttribute::PositionInTreeOfLife, 0, 1},
+    {tree::SphereAttribute::Color, 0, 2},
+    {tree::SphereAttribute::Archangel, 1, 0},
+    {tree::SphereAttribute::LuckyDay, 1, 1},
+    {tree::SphereAttribute::Wood, 2, 0},
+    {tree::SphereAttribute::Metal, 2, 1},
+    {tree::SphereAttribute::PlanetaryRuler, 3, 0},
+    // The keyword, the longest, has two columns.
+    {tree::SphereAttribute::Keyword, 3, 1, 2},
 };
 
-constexpr tree::PathCaption kPathRows[] = {
-    {tree::PathAttribute::HebrewLetter, "Hebrew Letter"},
-    {tree::PathAttribute::Location, "Location"},
-    {tree::PathAttribute::YetsiraticAttribution, "Yetsiratic Attribution"},
-    {tree::PathAttribute::CorrespondingPlanet, "Corresponding Planet"},
-    {tree::PathAttribute::Color, "Color"},
-    {tree::PathAttribute::Element, "Element"},
+// The path's attributes but its tarot correspondence, whose card the page shows instead.
+constexpr tree::PathAttribute kPathRows[] = {
+    tree::PathAttribute::HebrewLetter,
+    tree::PathAttribute::Location,
+    tree::PathAttribute::YetsiraticAttribution,
+    tree::PathAttribute::CorrespondingPlanet,
+    tree::PathAttribute::Color,
+    tree::PathAttribute::Element,
 };
 
 // A label for a long text: it wraps the text in a box of a fixed size instead of measuring
@@ -227,8 +228,7 @@ void ShowCard(QLabel* name, QLabel* picture, DescriptionBox* about, const tarot:
 }  // namespace
 
 frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
-    : ResultWindow(host, QLatin1String(kFormName)) {
-    setWindowTitle(QLatin1String(TarotReading().windowTitle));
+    : ResultWindow(host, Reading::Tarot) {
     QVBoxLayout* content = SetBandedForm(kFormWidth);
     QWidget* form = Form();
 
@@ -266,16 +266,9 @@ frmKabbalahTarotDisplay::frmKabbalahTarotDisplay(ReadingHost& host)
     sides->addWidget(tabs_, 1);
     content->addLayout(sides);
 
-    printButton_ = Button("cmdPrint", QStringLiteral("&Print"), form, [this] { Print(); });
-    backButton_ = Button("cmdBack", QStringLiteral("&Back"), form, [this] { Back(); });
-    exitButton_ = Button("cmdMdiExit", QStringLiteral("&Exit"), form, [this] { Unload(); });
-    for (QPushButton* button : {printButton_, backButton_, exitButton_}) AddBottomButton(button);
-
-    const ReportingFileMenu file =
-        SetReportingMenus([this] { Print(); }, [this] { Back(); }, UpdateItemCaption::AccessKeyC);
-    printAction_ = file.print;
-    backAction_ = file.back;
-    exitAction_ = file.exit;
+    SetReportingControls(
+        {ReportingButton::Print, ReportingButton::Back, ReportingButton::Exit}, [this] { Print(); },
+        [this] { Back(); }, UpdateItemCaption::AccessKeyC);
 
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is in this window; the
     // main window would otherwise take them to switch between its child windows.
@@ -537,9 +530,7 @@ bool frmKabbalahTarotDisplay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmKabbalahTarotDisplay::Back() {
-    auto& input = LoadedOrNew<frmKabbalahTarotMain>(Host());
-    input.MoveToTop();
-    ReturnTo(input);
+    ReturnTo(LoadedOrNew<frmKabbalahTarotMain>(Host()), /*toTop=*/true);
 }
 
 void frmKabbalahTarotDisplay::Print() {
@@ -547,7 +538,7 @@ void frmKabbalahTarotDisplay::Print() {
 }
 
 store::RecordedInput frmKabbalahTarotDisplay::ShownInput() const {
-    return Recorded(kReading, shown_.input);
+    return Recorded(shown_.input);
 }
 
 Working frmKabbalahTarotDisplay::ShownWorking() const {

@@ -11,9 +11,7 @@
 #include "common/reading_input.h"
 #include "tarot/tarot_flow.h"
 
-class QAction;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 
 namespace sefirune::app {
@@ -25,9 +23,6 @@ class TreeOfLifeDiagram;
 class frmKabbalahTarotDisplay final : public ResultWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahTarotDisplay";
-    static constexpr Reading kReading = Reading::Tarot;
-
     explicit frmKabbalahTarotDisplay(ReadingHost& host);
 
     // Places the window and selects the first page.
@@ -101,13 +96,6 @@ class frmKabbalahTarotDisplay final : public ResultWindow {
     QLabel* signPathName_ = nullptr;       // lblLiesPathName
     QLabel* signName_ = nullptr;           // lblSunSignName
     QLabel* signText_ = nullptr;           // lblSunSignDesc
-
-    QPushButton* printButton_;  // cmdPrint
-    QPushButton* backButton_;   // cmdBack
-    QPushButton* exitButton_;   // cmdMdiExit
-    QAction* printAction_;      // mnuFilePrint
-    QAction* backAction_;       // mnuFileBack
-    QAction* exitAction_;       // mnuFileExit
 
     tarot::TarotReadingValue shown_{};
     QWidget* sunSignPage_ = nullptr;

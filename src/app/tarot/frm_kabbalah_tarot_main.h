@@ -4,16 +4,12 @@
 // saved as a ".kat" file.
 #include "app/common/input_window.h"
 
-class QAction;
-class QPushButton;
-
 namespace sefirune::app {
 
 class frmKabbalahTarotMain final : public OneNameInputWindow {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahTarotMain";
-    // The title of the reading's windows: this one, its result window and its report.
+    // The reading this window opens.
     static constexpr Reading kReading = Reading::Tarot;
 
     explicit frmKabbalahTarotMain(ReadingHost& host);
@@ -24,20 +20,7 @@ class frmKabbalahTarotMain final : public OneNameInputWindow {
 
     // cmdProceed and its menu item: checks the input, captures it, has the reading built and
     // shown in the result window, and steps aside.
-    void ProceedToTarotReading();
-    void Proceed() override { ProceedToTarotReading(); }
-    // cmdOpen and its menu item: reads a ".kat" file into the fields, then proceeds as if
-    // cmdProceed had been pressed.
-    void OpenSavedTarotReading();
-
-  private:
-    // The controls, each with its object name beside it.
-    QPushButton* readingButton_;  // cmdProceed
-    QPushButton* openButton_;     // cmdOpen
-    QPushButton* exitButton_;     // cmdExit
-    QAction* readingAction_;      // mnuProceed
-    QAction* openAction_;         // mnuOpen
-    QAction* exitAction_;         // mnuFileExit
+    void Proceed() override;
 };
 
 }  // namespace sefirune::app

@@ -7,12 +7,9 @@
 
 namespace sefirune::app {
 
-class frmKabbalahTarotSave final : public ReportWindow {
+class frmKabbalahTarotSave final : public ReadingReportWindow<tarot::TarotReadingValue> {
     Q_OBJECT
   public:
-    static constexpr char kFormName[] = "frmKabbalahTarotSave";
-    static constexpr Reading kReading = Reading::Tarot;
-
     frmKabbalahTarotSave(ReadingHost& host, ReadingWindow& resultWindow,
                          const tarot::TarotReadingValue& value);
 
@@ -22,10 +19,6 @@ class frmKabbalahTarotSave final : public ReportWindow {
 
   protected:
     report::Report BuildReport() override;
-    QString PersonName() const override { return QString::fromStdString(value_.input.name); }
-
-  private:
-    tarot::TarotReadingValue value_;
 };
 
 }  // namespace sefirune::app

@@ -17,6 +17,11 @@ struct ReadingInput {
     bool operator==(const ReadingInput&) const = default;
 };
 
+// The person the reading is for: the one name box holds their whole name.
+inline const std::string& FullName(const ReadingInput& input) {
+    return input.name;
+}
+
 // What a reading captures from its input window: the name box's text without its leading and
 // trailing blanks, the day and the month's name of the lists' positions, and the year.
 ReadingInput CaptureReadingInput(std::string_view nameBoxText, const DateSelection& date);

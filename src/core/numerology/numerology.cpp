@@ -151,6 +151,12 @@ std::string ValueLine(const NumerologyResult& result, Page page) {
     return std::string(labels[static_cast<std::size_t>(page)]) + "  " + PageValue(result, page);
 }
 
+std::string FullName(const NumerologyInput& input) {
+    return input.middleName.empty()
+               ? input.firstName + " " + input.lastName
+               : input.firstName + " " + input.middleName + " " + input.lastName;
+}
+
 NumerologyInput CaptureNumerologyInput(std::string_view firstName, std::string_view middleName,
                                        std::string_view lastName, const DateSelection& date,
                                        int hour) {

@@ -25,6 +25,10 @@ struct NumerologyInput {
     int hour = 0;     // 0..23
 };
 
+// The person the reading is for: the first, middle (where there is one) and last names, a
+// blank apart.
+std::string FullName(const NumerologyInput& input);
+
 struct NumerologyResult {
     Number LuckyNumber = 0;
     std::string_view LuckyColor;
