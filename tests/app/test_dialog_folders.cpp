@@ -72,15 +72,6 @@ ReportWindow* TarotReport(Suite& suite) {
     return suite.Loaded<frmKabbalahTarotSave>();
 }
 
-ReportWindow* NumerologyReport(Suite& suite) {
-    auto* input = suite.Open<frmKabbalahNumerologyMain>();
-    Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
-    Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
-    input->GetInterpretation();
-    suite.Loaded<frmKabbalahNumerologyDisplay>()->Print();
-    return suite.Loaded<frmKabbalahNumerologySave>();
-}
-
 const QString kNoDialog = QStringLiteral("(no dialog came up)");
 
 // A saved reading at path, for an Open to find.
@@ -113,7 +104,7 @@ QString StartedIn(Suite& suite, Dialog dialog, const std::optional<QString>& ans
         case Dialog::PrintToFile: {
             ReportWindow* report = dialog == Dialog::SaveAstrology ? AstrologyReport(suite)
                                    : dialog == Dialog::SaveTarot   ? TarotReport(suite)
-                                                                   : NumerologyReport(suite);
+                                                                   : OpenNumerologyReport(suite);
             if (dialog == Dialog::PrintToFile) {
                 const qsizetype offered = platform.printerFilesOffered.size();
                 using Choice = sefirune::platform::FakePlatform::PrinterChoice;
@@ -263,7 +254,7 @@ class DialogFoldersTest : public QObject {
         Folders folders;
         const QString pdfs = folders.Make(QStringLiteral("PDFs von Zoë"));
         Suite suite;
-        ReportWindow* report = reading == Dialog::SaveNumerology  ? NumerologyReport(suite)
+        ReportWindow* report = reading == Dialog::SaveNumerology  ? OpenNumerologyReport(suite)
                                : reading == Dialog::SaveAstrology ? AstrologyReport(suite)
                                                                   : TarotReport(suite);
         QVERIFY(report);

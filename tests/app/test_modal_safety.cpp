@@ -44,15 +44,6 @@ void PressEverythingBehind(Suite& suite, app::ReadingWindow& window) {
     suite.mdi->close();
 }
 
-frmKabbalahNumerologySave* OpenNumerologyReport(Suite& suite) {
-    auto* input = suite.Open<frmKabbalahNumerologyMain>();
-    Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
-    Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
-    input->GetInterpretation();
-    suite.Loaded<frmKabbalahNumerologyDisplay>()->Print();
-    return suite.Loaded<frmKabbalahNumerologySave>();
-}
-
 }  // namespace
 
 class ModalSafetyTest : public QObject {

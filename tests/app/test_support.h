@@ -15,6 +15,9 @@
 #include <memory>
 #include <source_location>
 
+#include "app/numerology/frm_kabbalah_numerology_display.h"
+#include "app/numerology/frm_kabbalah_numerology_main.h"
+#include "app/numerology/frm_kabbalah_numerology_save.h"
 #include "app/runes/frm_kabbalah_rune_display.h"
 #include "app/runes/frm_kabbalah_rune_main.h"
 #include "app/shell/frm_mdi.h"
@@ -133,6 +136,16 @@ inline void EnterNameAndDate(const QWidget& input, const QString& name, int day,
     details.day->setCurrentIndex(day - 1);
     details.month->setCurrentText(month);
     details.year->setCurrentText(QString::number(year));
+}
+
+// The numerology report of JOHN SMITH, from the input window through Print.
+inline app::frmKabbalahNumerologySave* OpenNumerologyReport(Suite& suite) {
+    auto* input = suite.Open<app::frmKabbalahNumerologyMain>();
+    Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
+    Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
+    input->GetInterpretation();
+    suite.Loaded<app::frmKabbalahNumerologyDisplay>()->Print();
+    return suite.Loaded<app::frmKabbalahNumerologySave>();
 }
 
 // Runs answer on the next modal window that opens (About, a message box), from inside its
