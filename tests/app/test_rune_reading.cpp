@@ -1,10 +1,14 @@
 // The Dadidedo Duvud reading through its two windows: names and captions, the key filter,
 // the checks and their order, the reading itself, Enter and Escape, Back and Exit.
+#include <unistd.h>
+
 #include <QAccessible>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -227,6 +231,42 @@ class RuneReadingTest : public QObject {
         QImage saved(path);
         QCOMPARE(saved.width(), 1800);
         QVERIFY(suite.platform.messages.isEmpty());
+    }
+
+    // Save Picture that does not happen: a cancelled dialog writes and says nothing; a disk too
+    // full for the picture says so, naming the file and the system's reason, and leaves no
+    // file, whole or in part.
+    void aPictureNotSavedSaysWhyOrNothing() {
+        Suite suite;
+        auto* input = suite.OpenRunes();
+        EnterNameAndDate(*input, QStringLiteral("ANNA"), 19, QStringLiteral("January"), 1985);
+        input->Proceed();
+        auto* display = suite.Loaded<frmKabbalahRuneDisplay>();
+        suite.platform.saveFileAnswers = {std::nullopt};
+        Control<QAction>(*display, "mnuSavePicture")->trigger();
+        QCOMPARE(suite.platform.fileRequests.size(), 1);
+        QVERIFY(suite.platform.messages.isEmpty());
+
+        if (geteuid() != 0) QSKIP("mounting a small disk needs root");
+        QTemporaryDir folder;
+        const QString disk = folder.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0) {
+            QSKIP("a small disk could not be mounted here");
+        }
+        const QString path = disk + QStringLiteral("/stone.png");
+        suite.platform.saveFileAnswers = {path};
+        Control<QAction>(*display, "mnuSavePicturePrint")->trigger();
+        const QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+        QProcess::execute(QStringLiteral("umount"), {disk});
+        QCOMPARE(suite.platform.messages.size(), 1);
+        QCOMPARE(suite.platform.messages[0].icon, MessageIcon::Critical);
+        QVERIFY(suite.platform.messages[0].text.contains(QStringLiteral("stone.png")));
+        QVERIFY2(suite.platform.messages[0].text.contains(QStringLiteral("No space left")),
+                 qPrintable(suite.platform.messages[0].text));
+        QVERIFY(left.isEmpty());
+        QVERIFY(display->isVisible());
     }
 
     void resultWindowCarriesItsCaptionsAndMenus() {

@@ -2,11 +2,13 @@
 // cannot finish.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <QDir>
 #include <QFile>
@@ -157,6 +159,15 @@ TEST_F(FullDisk, KeepsTheEarlierFileWhole) {
         EXPECT_EQ(ReadFile(Path("keep.rtf")), earlier) << size;
         EXPECT_EQ(Entries(), (QStringList{"filler", "keep.rtf"})) << size;
     }
+}
+
+// A file larger than the room left: the disk takes part of it, and the reason is the
+// system's, not an unknown error.
+TEST_F(FullDisk, AWriteTakenInPartGivesTheSystemsReason) {
+    const auto result = WriteFileWhole(Path("picture.png"), QByteArray(1 << 20, 'p'));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, qt_error_string(ENOSPC));
+    EXPECT_TRUE(Entries().isEmpty());
 }
 
 TEST_F(FullDisk, LeavesNoEmptyNewFile) {

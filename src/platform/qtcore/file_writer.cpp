@@ -62,7 +62,15 @@ FileWriteResult WriteFileWhole(const QString& path, QByteArrayView bytes) {
     if (!file.open(QIODevice::WriteOnly)) return Failed(file.errorString());
     // QSaveFile::commit() can report success after a failed buffered write (a full disk), so
     // every step is checked and the write abandoned at the first failure.
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {
+    // A write the disk takes only in part returns short with no error; the rest, written
+    // again, fails with the system's reason (a full disk).
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.data() + written, bytes.size() - written);
+        if (step <= 0) break;
+        written += step;
+    }
+    if (written != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return Failed(reason);
