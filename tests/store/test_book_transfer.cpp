@@ -14,23 +14,17 @@
 #include "common/scramble.h"
 #include "platform/qtcore/text.h"
 #include "store/book_transfer.h"
+#include "support/book_entries.h"
 #include "support/files.h"
 
 namespace {
 
 using namespace sefirune;
 using namespace sefirune::store;
+using sefirune::test::Details;
+using sefirune::test::OneName;
 using sefirune::test::ReadFile;
 using sefirune::test::WriteFile;
-
-PersonDetails Details(QString first, QString middle, QString last, BirthDate birth, int hour = 0,
-                      QString note = {}) {
-    return {std::move(first), std::move(middle), std::move(last), birth, hour, std::move(note)};
-}
-
-RecordedInput OneName(Reading kind, const char* name, BirthDate date) {
-    return RecordedInput::OneName(kind, {name, {date.day - 1, date.month - 1, date.year}});
-}
 
 const QDateTime kT0 = QDateTime::fromMSecsSinceEpoch(1767225600123, Qt::UTC);
 

@@ -23,6 +23,7 @@
 #include "numerology/numerology_flow.h"
 #include "platform/qtcore/text.h"
 #include "store/people_book.h"
+#include "support/book_entries.h"
 #include "support/files.h"
 #include "support/small_disk.h"
 
@@ -30,19 +31,15 @@ namespace {
 
 using namespace sefirune;
 using namespace sefirune::store;
+using sefirune::test::Details;
+using sefirune::test::OneName;
 using sefirune::test::ReadFile;
 using sefirune::test::WriteFile;
-
-PersonDetails Details(QString first, QString middle, QString last, BirthDate birth, int hour = 0,
-                      QString note = {}) {
-    return {std::move(first), std::move(middle), std::move(last), birth, hour, std::move(note)};
-}
 
 const PersonDetails kAda = Details("ADA", "", "LOVE", {1990, 3, 25});
 
 RecordedInput AstrologyFor(const char* name, BirthDate date) {
-    return RecordedInput::OneName(Reading::Astrology,
-                                  {name, {date.day - 1, date.month - 1, date.year}});
+    return OneName(Reading::Astrology, name, date);
 }
 
 // A connection of the test's own to the book's file, beside the book's.
