@@ -519,18 +519,23 @@ TEST_F(Book, StartingAnewMovesTheDamagedFileAsideNeverOverAnother) {
     EXPECT_EQ(again.ListPeople().value.size(), 1u);
 }
 
+// count people of different names, each with a note of noteLength letters.
+std::vector<PeopleBook::Entry> ManyPeople(int count, int noteLength) {
+    std::vector<PeopleBook::Entry> many;
+    for (int i = 0; i < count; ++i) {
+        PeopleBook::Entry entry;
+        entry.person.details = Details("PERSON", QString(i / 26 + 1, QChar(u'A' + i % 26)), "",
+                                       {1990, 3, 25}, 0, QString(noteLength, u'n'));
+        many.push_back(entry);
+    }
+    return many;
+}
+
 // A write that does not fit is rolled back whole: the book holds what it held before.
 TEST_F(Book, AFullBookRollsTheWholeWriteBack) {
     PeopleBook book(Path(), {.busyTimeoutMs = 3000, .maxPageCount = 12});
     ASSERT_TRUE(book.AddPerson(kAda).ok());
-    std::vector<PeopleBook::Entry> many;
-    for (int i = 0; i < 400; ++i) {
-        PeopleBook::Entry entry;
-        entry.person.details = Details("PERSON", QString(i / 26 + 1, QChar(u'A' + i % 26)), "",
-                                       {1990, 3, 25}, 0, QString(200, u'n'));
-        many.push_back(entry);
-    }
-    const auto merged = book.Merge(many);
+    const auto merged = book.Merge(ManyPeople(400, 200));
     EXPECT_EQ(merged.error, BookError::Failed);
     EXPECT_EQ(merged.reason, "The disk is full. Nothing was changed in the People book.");
     const auto list = book.ListPeople();
@@ -554,14 +559,7 @@ TEST_F(FullDisk, AWriteThatDoesNotFitIsRolledBackWhole) {
     PeopleBook book(path);
     ASSERT_TRUE(book.AddPerson(kAda).ok());
     Fill();
-    std::vector<PeopleBook::Entry> many;
-    for (int i = 0; i < 200; ++i) {
-        PeopleBook::Entry entry;
-        entry.person.details = Details("PERSON", QString(i / 26 + 1, QChar(u'A' + i % 26)), "",
-                                       {1990, 3, 25}, 0, QString(500, u'n'));
-        many.push_back(entry);
-    }
-    const auto merged = book.Merge(many);
+    const auto merged = book.Merge(ManyPeople(200, 500));
     EXPECT_FALSE(merged.ok());
     EXPECT_EQ(merged.reason, "The disk is full. Nothing was changed in the People book.");
     const auto added = book.AddPerson(Details("BO", "", "", {1980, 1, 2}, 0, QString(60000, u'x')));
