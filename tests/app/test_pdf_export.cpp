@@ -227,14 +227,7 @@ class PdfExportTest : public QObject {
         Suite suite;
         // Each report window while it is open: opening another reading closes it.
         const std::function<app::ReportWindow*()> opens[] = {
-            [&suite]() -> app::ReportWindow* {
-                auto* input = suite.Open<app::frmKabbalahNumerologyMain>();
-                Control<QLineEdit>(*input, "txtFirstName")->setText(QStringLiteral("JOHN"));
-                Control<QLineEdit>(*input, "txtLastName")->setText(QStringLiteral("SMITH"));
-                input->GetInterpretation();
-                suite.Loaded<app::frmKabbalahNumerologyDisplay>()->Print();
-                return suite.Loaded<app::frmKabbalahNumerologySave>();
-            },
+            [&suite]() -> app::ReportWindow* { return OpenNumerologyReport(suite); },
             [&suite]() -> app::ReportWindow* {
                 auto* input = suite.Open<app::frmKabbalahAstrologyMain>();
                 EnterNameAndDate(*input, QStringLiteral("ANNA"), 21, QStringLiteral("March"), 1985);
