@@ -7,7 +7,7 @@ namespace sefirune::astrology {
 Working ExplainAstrology(const AstrologyReadingValue& value) {
     const AstrologyReading& reading = value.reading;
     Working working;
-    working.title = Concat({kWorkingHeading, ": Duzuvuvu Ruzezovod"});
+    working.title = WorkingTitle(Reading::Astrology);
     working.steps.reserve(10);
     treeoflife::AppendSignSteps(working, value.input, *reading.sign, *reading.path,
                                 *reading.firstSphere, *reading.secondSphere);

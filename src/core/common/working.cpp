@@ -72,6 +72,10 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
+std::string WorkingTitle(Reading reading) {
+    return Concat({kWorkingHeading, ": ", ReadingName(reading)});
+}
+
 void AppendStep(Working& working, std::string about, std::vector<WorkingValue> inputs,
                 Operation operation, std::string rule, WorkingValue result,
                 std::optional<TableCell> cell) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/readings.h"
+
 namespace sefirune {
 
 // A value a step takes or gives. The text is the value as shown; a whole number carries its
@@ -70,6 +72,9 @@ struct Working {
 
 // The heading the working's title starts with, wherever it is shown.
 inline constexpr std::string_view kWorkingHeading = "How It Was Worked Out";
+
+// A reading's working's title: the heading and the reading's name.
+std::string WorkingTitle(Reading reading);
 
 // Values of steps: a whole number, a text, or a text that stands for a number.
 WorkingValue NumberValue(std::string name, int number);

@@ -251,7 +251,7 @@ Working ExplainNumerology(const NumerologyReadingValue& value) {
     const NumerologyInput& input = value.input;
     const NumerologyResult& result = value.result;
     Working working;
-    working.title = Concat({kWorkingHeading, ": Vidozedu Voravidozu"});
+    working.title = WorkingTitle(Reading::Numerology);
     working.steps.reserve(40 + input.firstName.size() + input.middleName.size() +
                           input.lastName.size());
     Steps steps(working);

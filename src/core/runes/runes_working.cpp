@@ -6,7 +6,7 @@ namespace sefirune::runes {
 
 Working ExplainRunes(const RuneReadingValue& value) {
     Working working;
-    working.title = Concat({kWorkingHeading, ": Dadidedo Duvud"});
+    working.title = WorkingTitle(Reading::Runes);
     working.steps.reserve(11);
     treeoflife::AppendSignSteps(working, value.input, *value.sign, *value.path, *value.firstSphere,
                                 *value.secondSphere);

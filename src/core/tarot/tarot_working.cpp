@@ -35,7 +35,7 @@ void AppendSphereCardStep(Working& working, std::string about, std::string_view 
 Working ExplainTarot(const TarotReadingValue& value) {
     const TarotReading& reading = value.reading;
     Working working;
-    working.title = Concat({kWorkingHeading, ": Dazavaru Dizez"});
+    working.title = WorkingTitle(Reading::Tarot);
     working.steps.reserve(13);
     treeoflife::AppendSignSteps(working, value.input, *reading.sign, *reading.path,
                                 *reading.firstSphere, *reading.secondSphere);
