@@ -34,6 +34,9 @@ QRect LineBox(const QWidget& label, const QFont& font, int flags, int width, con
     };
     const int dpi = label.logicalDpiY();
     static QHash<QString, QList<Entry>> measured;
+    // Values carry what users type (names); the captions come back at the next window.
+    constexpr qsizetype kMostTexts = 1024;
+    if (measured.size() >= kMostTexts && !measured.contains(text)) measured.clear();
     QList<Entry>& entries = measured[text];
     for (const Entry& entry : entries) {
         if (entry.dpi == dpi && entry.flags == flags && entry.width == width &&
