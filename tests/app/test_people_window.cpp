@@ -4,6 +4,7 @@
 // book said and left as it is; the report of one person's four readings, saved as RTF and
 // exported as PDF.
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/astrology/frm_kabbalah_astrology_display.h"
@@ -101,6 +103,11 @@ class PeopleWindowTest : public QObject {
         QCOMPARE(ShownNames(*people), QStringList{QStringLiteral("ZOE LEE")});
         search->clear();
         QCOMPARE(ShownNames(*people).size(), 3);
+        // The box's clear button is named for screen readers.
+        auto* clear = search->findChild<QToolButton*>();
+        QVERIFY(clear);
+        QCOMPARE(QAccessible::queryAccessibleInterface(clear)->text(QAccessible::Name),
+                 QStringLiteral("Clear Search"));
         // The sun sign and the date of birth stand in their columns.
         auto* model = Control<QTableView>(*people, "tblPeople")->model();
         const QModelIndex anna = model->index(ShownNames(*people).indexOf("ANNA MARIA SMITH"), 0);

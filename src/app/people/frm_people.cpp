@@ -1,5 +1,6 @@
 #include "app/people/frm_people.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -70,6 +71,10 @@ frmPeople::frmPeople(ReadingHost& host, store::PeopleBook& book)
     searchBox_->setObjectName(QStringLiteral("txtSearch"));
     searchBox_->setPlaceholderText(QStringLiteral("Any part of any name"));
     searchBox_->setClearButtonEnabled(true);
+    // The box's clear button is read out by its action's name.
+    if (auto* clear = searchBox_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+        clear->setText(QStringLiteral("Clear Search"));
+    }
     auto* searchCaption = new QLabel(QStringLiteral("Se&arch:"), form);
     LabelField(searchCaption, searchBox_);
 
